@@ -1,0 +1,68 @@
+#include "Engine/Application.h"
+
+#include "Engine/Core/Completions.h"
+#include "Engine/Scene/Lifecycle.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Time/Scheduler.h"
+
+namespace Engine::Application {
+namespace {
+
+bool isPaused = false;
+bool quitRequested = false;
+
+void CollectActive(const Object& parent, std::vector<Ref<Object>>& objects) {
+  for (const auto& child : parent.ChildList()) {
+    if (!child->IsActive()) continue;
+    objects.emplace_back(*child);
+    CollectActive(*child, objects);
+  }
+}
+
+std::vector<Ref<Object>> ActiveObjects() {
+  std::vector<Ref<Object>> objects;
+  for (const Object* root : Scenes::Roots()) CollectActive(*root, objects);
+  return objects;
+}
+
+}  // namespace
+
+void RunFrame() {
+  Time::Advance();
+
+  Completions::Deliver();
+
+  Lifecycle::RunStarts();
+  Lifecycle::RunUpdates();
+
+  Scheduler::RunDue();
+
+  Lifecycle::RunLateUpdates();
+  Scheduler::RunEndOfFrame();
+  Scheduler::Sweep();
+
+  Lifecycle::RunDestroys();
+  Scenes::RunPendingLoad();
+}
+
+void SetPaused(bool paused) {
+  if (std::exchange(isPaused, paused) == paused) return;
+  for (const Ref<Object>& object : ActiveObjects())
+    Component::Broadcast(*object, &Component::OnApplicationPause, paused);
+  PauseChanged.Raise(paused);
+}
+
+bool IsPaused() { return isPaused; }
+
+void RequestQuit() { quitRequested = true; }
+
+bool IsQuitRequested() { return quitRequested; }
+
+void Shutdown() {
+  for (const Ref<Object>& object : ActiveObjects()) Component::Broadcast(*object, &Component::OnApplicationQuit);
+  Lifecycle::DestroyEverything();
+  Scheduler::Clear();
+  Ended.Raise();
+}
+
+}  // namespace Engine::Application

@@ -1,0 +1,222 @@
+#include "Engine/Scene/Blueprint.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "Engine/Core/Codec.h"
+#include "Engine/Core/Content.h"
+#include "Engine/Core/Variables.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view kObjectKeys[] = {"use",   "name",     "tag",  "active",  "position",
+                                            "angle", "children", "with", "without", "scale"};
+
+bool IsObjectKey(std::string_view key) { return std::ranges::count(kObjectKeys, key) > 0; }
+
+bool IsComponentKey(std::string_view key) { return !key.empty() && std::isupper(static_cast<unsigned char>(key[0])); }
+
+bool IsArgumentKey(std::string_view key) { return !IsObjectKey(key) && !IsComponentKey(key); }
+
+bool IsRequired(const Value& parameterDefault) { return parameterDefault == Value("required"); }
+
+const Value::Map& ParametersOf(const Value& document) {
+  static const Value::Map none;
+  return document["params"].IsNull() ? none : document["params"].Entries();
+}
+
+/// A parameter's default may use the parameters before it.
+Variables BindParameters(const Value& document, const Value& use) {
+  Variables variables;
+  for (const auto& [name, fallback] : ParametersOf(document)) {
+    if (!IsArgumentKey(name)) fallback.Fail(fmt::format("a parameter cannot be called '{}'", name));
+    const Value* given = use.Find(name);
+    if (given == nullptr && IsRequired(fallback)) use.Fail(fmt::format("the argument '{}' is required", name));
+    variables.Define(name, given ? *given : variables.FillIn(fallback));
+  }
+  for (const auto& [key, argument] : use.Entries()) {
+    if (!IsArgumentKey(key) || document["params"].Find(key)) continue;
+    argument.Fail(fmt::format("'{}' has no parameter '{}'", use["use"].AsText(), key));
+  }
+  return variables;
+}
+
+Value WithoutParameters(const Value& document) {
+  Value::Map body = document.Entries();
+  std::erase_if(body, [](const auto& entry) { return entry.first == "params"; });
+  return Value(std::move(body)).At(document.GetOrigin());
+}
+
+/// The descendant whose path ends with `path`, and its parent. The shallowest is taken; a tie is an error.
+std::pair<Blueprint*, Blueprint*> FindDescendant(Blueprint& root, std::string_view path, const Value& written) {
+  struct Visit {
+    Blueprint *object, *parent;
+    std::string path;
+  };
+  const std::string ending = fmt::format("/{}", path);
+  for (std::vector<Visit> level{{&root, nullptr, ""}}; !level.empty();) {
+    std::vector<Visit> below;
+    for (const Visit& visit : level) {
+      for (Blueprint& child : visit.object->children)
+        below.push_back({&child, visit.object, visit.path + "/" + child.name});
+    }
+    const auto fits = [&](const Visit& visit) { return visit.path.ends_with(ending); };
+    if (std::ranges::count_if(below, fits) > 1) written.Fail(fmt::format("more than one object is called '{}'", path));
+    if (const auto found = std::ranges::find_if(below, fits); found != below.end())
+      return {found->object, found->parent};
+    level = std::move(below);
+  }
+  written.Fail(fmt::format("'{}' holds no object '{}'", root.name, path));
+}
+
+/// The class and label that a key such as "Gun#2" names; the class is null when unknown.
+Blueprint::Part PartNamed(const std::string& key) {
+  const size_t hash = std::min(key.find('#'), key.size());
+  return {.type = ComponentClass::Find(std::string_view(key).substr(0, hash)), .label = key.substr(hash)};
+}
+
+auto FindPart(Blueprint& object, const Blueprint::Part& named) {
+  return std::ranges::find_if(object.components, [&](const Blueprint::Part& part) {
+    return part.type == named.type && part.label == named.label;
+  });
+}
+
+/// A value that is not a map is short for the class's first field.
+Value::Map FieldsGiven(const ComponentClass& type, const Value& written) {
+  if (written.IsNull()) return {};
+  const std::vector<FieldInfo>& fields = type.describe().Fields();
+  if (written.IsMap() || fields.empty()) return written.Entries();
+  return {{std::string(fields[0].name), written}};
+}
+
+void ApplyComponent(Blueprint& object, const std::string& key, const Value& written) {
+  const Blueprint::Part named = PartNamed(key);
+  if (named.type == nullptr) written.Fail(fmt::format("unknown class '{}'", key));
+  if (named.type->create == nullptr) written.Fail(fmt::format("the class '{}' is abstract", key));
+  const auto known = FindPart(object, named);
+  Blueprint::Part& part = known == object.components.end() ? object.components.emplace_back(named) : *known;
+
+  Value::Map fields = part.fields.IsNull() ? Value::Map() : part.fields.Entries();
+  for (auto& field : FieldsGiven(*part.type, written)) {
+    if (field.first == "enabled") {
+      part.enabled = field.second.AsBool();
+    } else {
+      std::erase_if(fields, [&](const auto& earlier) { return earlier.first == field.first; });
+      fields.push_back(std::move(field));
+    }
+  }
+  part.fields = Value(std::move(fields)).At(written.GetOrigin());
+}
+
+void Remove(Blueprint& object, const Value& written) {
+  const std::string name = written.AsText();
+  if (const auto part = FindPart(object, PartNamed(name)); part != object.components.end()) {
+    object.components.erase(part);
+    return;
+  }
+  const auto [child, parent] = FindDescendant(object, name, written);
+  parent->children.erase(parent->children.begin() + (child - parent->children.data()));
+}
+
+/// Works out definitions, and keeps track of the templates that it is inside.
+class Expander {
+ public:
+  Blueprint Expand(const Value& definition) {
+    const Value* use = definition.Find("use");
+    Blueprint object = use ? ExpandTemplate(*use, definition) : Blueprint{.name = "Object"};
+    object.origin = definition.GetOrigin();
+    for (const auto& [key, value] : definition.Entries()) {
+      if (key != "use" && !(use && IsArgumentKey(key))) Apply(object, key, value);
+    }
+    return object;
+  }
+
+  Blueprint ExpandDocument(const Value& document, const Value& use) {
+    return Expand(BindParameters(document, use).FillIn(WithoutParameters(document)));
+  }
+
+ private:
+  Blueprint ExpandTemplate(const Value& written, const Value& use) {
+    const std::string name = written.AsText();
+    const std::string file = fmt::format("templates/{}.yaml", name);
+    if (!Content::Exists(file)) written.Fail(fmt::format("unknown template '{}'", name));
+    if (std::ranges::count(inside_, name) >= kMostNestings)
+      written.Fail(fmt::format("the template '{}' uses itself", name));
+
+    const Value& document = Content::Document(file);
+    inside_.push_back(name);
+    Blueprint object = ExpandDocument(document, use);
+    inside_.pop_back();
+    if (!document.Find("name")) object.name = name.substr(name.rfind('/') + 1);
+    return object;
+  }
+
+  void Apply(Blueprint& object, const std::string& key, const Value& value) {
+    if (IsComponentKey(key)) {
+      ApplyComponent(object, key, value);
+    } else if (key == "children") {
+      AddChildren(object, value);
+    } else if (key == "with") {
+      for (const auto& [path, overrides] : value.Entries())
+        Override(*FindDescendant(object, path, overrides).first, overrides);
+    } else if (key == "without") {
+      for (const Value& item : value.Items()) Remove(object, item);
+    } else {
+      ApplyProperty(object, key, value);
+    }
+  }
+
+  static void ApplyProperty(Blueprint& object, const std::string& key, const Value& value) {
+    if (key == "name") {
+      object.name = value.AsText();
+    } else if (key == "tag") {
+      object.tag = FromValue<std::string>(value);
+    } else if (key == "active") {
+      object.active = value.AsBool();
+    } else if (key == "position") {
+      object.position = FromValue<Vec2>(value);
+    } else if (key == "angle") {
+      object.angle = value.AsFloat();
+    } else if (key == "scale") {
+      object.scale = FromValue<Vec2>(value);
+    } else {
+      value.Fail(fmt::format("unknown key '{}'", key));
+    }
+  }
+
+  void Override(Blueprint& object, const Value& overrides) {
+    for (const auto& [key, value] : overrides.Entries()) Apply(object, key, value);
+  }
+
+  void AddChildren(Blueprint& object, const Value& children) {
+    if (children.IsList()) {
+      for (const Value& child : children.Items()) AddChildren(object, child);
+    } else if (!children.IsNull()) {
+      object.children.push_back(Expand(children));
+    }
+  }
+
+  // A template may turn up inside itself through an argument, as a panel within a panel does, but not without end.
+  static constexpr int kMostNestings = 8;
+
+  std::vector<std::string> inside_;
+};
+
+}  // namespace
+
+Blueprint Blueprint::OfFile(const std::string& file) {
+  const Value& document = Content::Document(file);
+  return Expander().ExpandDocument(document, Value(Value::Map()).At(document.GetOrigin()));
+}
+
+Blueprint Blueprint::Of(const Value& definition) { return Expander().Expand(definition); }
+
+bool Blueprint::NeedsArguments(const std::string& file) {
+  return std::ranges::any_of(ParametersOf(Content::Document(file)),
+                             [](const auto& parameter) { return IsRequired(parameter.second); });
+}
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#include "Engine/Scene/Template.h"
+
+#include <map>
+
+#include "Engine/Core/Json.h"
+#include "Engine/Scene/Blueprint.h"
+#include "Engine/Scene/Lifecycle.h"
+#include "Engine/Scene/TreeBuilder.h"
+
+namespace Engine {
+namespace {
+
+// Keyed by what was written, so that a scene which is loaded again finds its variants already built. Never destroyed:
+// at exit the statics that components use may already be gone.
+auto& built = *new std::map<std::string, std::unique_ptr<Object>>;
+
+}  // namespace
+
+Template Template::Load(std::string_view name) { return FromValue(name); }
+
+std::vector<Template> Template::AllLoaded() {
+  std::vector<Template> all;
+  for (const auto& entry : built) all.emplace_back(*entry.second);
+  return all;
+}
+
+Template Template::FromValue(const Value& from) {
+  if (from.IsNull()) return {};
+  const std::string key = from.IsMap() ? ToJson(from) : from.AsText();
+  if (const auto known = built.find(key); known != built.end()) return *known->second;
+
+  const Value definition = from.IsMap() ? from : Value(Value::Map{{"use", from}}).At(from.GetOrigin());
+  const Blueprint blueprint = Blueprint::Of(definition);
+  // Known before its fields are read, because one of them may name this very template.
+  Object& root = *(built[key] = std::make_unique<Object>(""));
+  try {
+    TreeBuilder::BuildInto(root, blueprint);
+  } catch (const DataError&) {
+    built.erase(key);
+    throw;
+  }
+  Lifecycle::Assemble(root);
+  return root;
+}
+
+Value Template::ToValue() const { return *this ? Value(Get()->Name()) : Value(); }
+
+Ref<Object> Instantiate(Ref<Object> source, const Placement& placement) {
+  Object& copy = TreeBuilder::Copy(*source, placement.parent ? *placement.parent : Lifecycle::SceneRoot(),
+                                   placement.active.value_or(source->IsActive()));
+  Lifecycle::Assemble(copy);
+  if (placement.position) copy.SetPosition(*placement.position);
+  if (placement.angle) copy.SetAngle(*placement.angle);
+  Lifecycle::Launch(copy);
+  return copy;
+}
+
+}  // namespace Engine

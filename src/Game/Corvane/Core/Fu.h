@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "Engine/Scene/Component.h"
+
+/// The kit's everyday functions. Its timers follow scaled time and end when their component is next disabled; a
+/// negative time schedules nothing.
+namespace Corvane::Fu {
+
+using Action = std::function<void()>;
+
+/// A delay of 0 runs the action inside the call.
+Engine::Task Delay(float timeSec, Action action, Engine::Component& component);
+
+/// Runs the action `count` times in all, the first time at once with `doOnStart`. `compeleteAction` follows the last
+/// run, or the disable that cuts the runs short.
+Engine::Task DoActionEveryTime(float timeSec, int count, Action action, Action compeleteAction,
+                               Engine::Component& addTo, bool doOnStart);
+Engine::Task DoActionEveryTime(float timeSec, int count, Action action, Engine::Component& addTo, bool doOnStart);
+
+}  // namespace Corvane::Fu

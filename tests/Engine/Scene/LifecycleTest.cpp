@@ -1,0 +1,106 @@
+#include "Engine/Application.h"
+#include "Support/EngineTest.h"
+#include "Support/Probe.h"
+
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using LifecycleTest = EngineTest;
+
+TEST_F(LifecycleTest, ASceneWakesEverythingThenStartsEverythingThenSaysSo) {
+  Scenes::Changed.Subscribe(kForever, [](const std::string& name) { The<Probe>()->Note("in " + name); });
+  LoadSceneText(R"(
+children:
+  - {name: A, Probe: , children: [{name: Off, Probe: {enabled: false}}, {name: Hidden, active: false, Probe: }]}
+  - {name: B, Probe: }
+)",
+                "First");
+  EXPECT_THAT(Probe::TakeJournal(),
+              ElementsAre("A wake", "A enable", "Off wake", "B wake", "B enable", "A start", "B start", "A in First"));
+
+  Named("B")->KeepAcrossScenes();
+  LoadSceneText("children: []", "Second");
+  EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A disable", "A destroy", "Off destroy", "B in Second"));
+
+  Application::Shutdown();
+  EXPECT_THAT(Probe::TakeJournal(), ElementsAre("B quit", "B disable", "B destroy"));
+}
+
+TEST_F(LifecycleTest, StartComesOnceAndNeverForADoomedObject) {
+  const Ref<Probe> pooled = Object::Create("Pooled")->Add<Probe>();
+  Object::Create("Doomed")->Add<Probe>()->Owner().Destroy();
+  Probe::TakeJournal();
+  RunFrames();
+  pooled->Owner().SetActive(false);
+  RunFrames();
+  pooled->Owner().SetActive(true);
+  RunFrames();
+  EXPECT_THAT(Probe::TakeJournal(),
+              ElementsAre("Pooled start", "Doomed disable", "Doomed destroy", "Pooled disable", "Pooled enable"));
+  EXPECT_EQ(pooled->updates, 2);
+}
+
+TEST_F(LifecycleTest, AnObjectDestroyedInItsOwnEventLastsTheFrame) {
+  const Ref<Probe> probe = Object::Create("Ship")->Add<Probe>();
+  probe->fired.Subscribe(probe, [&] { probe->Owner().Destroy(); });
+  probe->fired.Subscribe(probe, [&] { probe->Add(1); });
+  probe->fired.Raise();
+  EXPECT_EQ(probe->number, 1);
+  RunFrames();
+  EXPECT_FALSE(probe);
+  EXPECT_THROW(probe->Add(1), std::logic_error);
+}
+
+TEST_F(LifecycleTest, AnExceptionEndsOnlyItsHookAndNamesTheObject) {
+  LoadSceneText("children: [{name: Fleet, children: [{name: Bad, Probe: }, {name: Good, Probe: }]}]");
+  ExpectError("Fleet/Bad (Probe): followed an empty reference to Probe");
+  const Ref<Probe> bad = Named("Bad")->Get<Probe>();
+  bad->onUpdate = [&] { bad->buddy->Add(1); };
+  RunFrames(2);
+  EXPECT_EQ(bad->updates, 2);
+  EXPECT_EQ(Named("Good")->Get<Probe>()->updates, 2);
+}
+
+TEST_F(LifecycleTest, ABackgroundLoadCanBeHeldAndWorksAtTimeScaleZero) {
+  AddFile("scenes/Next.yaml", "children: [{name: A, Probe: }]");
+  Time::SetScale(0);
+  const auto load = Scenes::LoadInBackground("Next");
+  load->allowActivation = false;
+  RunFrames(5);
+  EXPECT_EQ(load->progress, SceneLoad::kReady);
+  EXPECT_THAT(Probe::TakeJournal(), IsEmpty());
+  load->allowActivation = true;
+  RunFrames();
+  EXPECT_TRUE(load->isDone);
+  EXPECT_EQ(Scenes::ActiveName(), "Next");
+}
+
+TEST_F(LifecycleTest, SearchesSkipInactiveObjectsButPathsDoNot) {
+  LoadSceneText(R"(
+children:
+  - name: Top
+    children:
+      - {name: Hidden, active: false, tag: Foe, Probe: }
+      - {name: Off, tag: Foe, Probe: {enabled: false}}
+)");
+  EXPECT_EQ(Scenes::Find<Probe>()->Owner().Name(), "Off");
+  EXPECT_EQ(Scenes::FindWithTag("Foe")->Name(), "Off");
+  EXPECT_EQ(Scenes::FindAll<Probe>(Search::IncludeInactive).size(), 2);
+  EXPECT_TRUE(Scenes::FindObject("Top/Hidden"));
+}
+
+TEST_F(LifecycleTest, ANewParentKeepsThePlaceInTheWorld) {
+  LoadSceneText("children: [{name: Arm, position: [1, 0], angle: 90, scale: 2}, {name: Hand, position: [1, 4]}]");
+  const Ref<Object> hand = Named("Hand");
+  hand->SetParent(Named("Arm"));
+  EXPECT_LT(glm::distance(hand->LocalPosition(), {2, 0}), 1e-5);
+  EXPECT_EQ(hand->LocalScale(), Vec2(0.5f));
+  EXPECT_EQ(hand->Angle(), 0);
+  Named("Arm")->Rotate(90);
+  EXPECT_LT(glm::distance(hand->Position(), {-3, 0}), 1e-5);
+}
+
+}  // namespace
