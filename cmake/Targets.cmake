@@ -9,7 +9,7 @@ function(veldra_glob result folder)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# veldra_layer(<name> [ABOVE <layers>] [WRAPS <libraries>]) builds src/<name>.
+# veldra_layer(<name> [ABOVE <layers>] [WRAPS <libraries>]) builds src/<name>, less any Main.cpp.
 #
 # A layer is an object library, so that classes which only register themselves reach every program. Its include path
 # holds a link to its own folder and to those of the layers below, so including upwards does not compile.
@@ -21,6 +21,7 @@ function(veldra_layer name)
   file(CREATE_LINK ${folder} ${includes}/${name} SYMBOLIC)
 
   veldra_glob(sources ${folder})
+  list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC ${includes})
   target_link_libraries(${name} PUBLIC fmt::fmt ${LAYER_ABOVE} PRIVATE ${LAYER_WRAPS})

@@ -4,6 +4,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/Core/Content.h"
+#include "Engine/Core/Variables.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ EngineTest::EngineTest() : tempFolder_(MakeTempFolder()) {
   Engine::Content::AddFolder("content");
   Engine::Content::AddFolder("tests/content");
   Engine::Content::AddFolder(tempFolder_ / "content");
+  Engine::Variables::DefineGlobal("testers", false);
   Engine::Log::SetSink([this](Engine::Log::Level level, std::string_view text) {
     log_.emplace_back(text);
     const auto excuses = [&](const std::string& expected) { return text.find(expected) != text.npos; };

@@ -1,0 +1,41 @@
+#include "App/Launch.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "Engine/Core/Content.h"
+#include "Engine/Core/Variables.h"
+#include "Engine/Scene/Scenes.h"
+#include "Platform/Settings.h"
+
+namespace App {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Programs are built into build/<preset>/bin.
+fs::path OwnContentFolder() { return (fs::read_symlink("/proc/self/exe") / "../../../../content").lexically_normal(); }
+
+fs::path UsersDataFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "veldra";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/veldra";
+  throw std::runtime_error("There is no home folder to keep saves in. Name a folder with --data.");
+}
+
+}  // namespace
+
+void OpenFolders(const Options& options) {
+  if (options.contentFolders.empty()) Engine::Content::AddFolder(OwnContentFolder());
+  for (const std::string& folder : options.contentFolders) Engine::Content::AddFolder(folder);
+
+  const fs::path data = options.dataFolder.empty() ? UsersDataFolder() : fs::path(options.dataFolder);
+  Platform::Settings::LoadFile(data / "settings.yaml");
+  for (const std::string& setting : options.settings) Platform::Settings::Assign(setting);
+}
+
+void StartGame() {
+  Engine::Variables::DefineGlobal("testers", Platform::Settings::Bool("testers"));
+  Engine::Scenes::Load(Platform::Settings::Text("scene", "Boot"));
+}
+
+}  // namespace App
