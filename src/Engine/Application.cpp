@@ -4,6 +4,7 @@
 #include "Engine/Scene/Lifecycle.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Time/Scheduler.h"
+#include "Engine/Time/Timeline.h"
 
 namespace Engine::Application {
 namespace {
@@ -35,6 +36,7 @@ void RunFrame() {
   Lifecycle::RunStarts();
   Lifecycle::RunUpdates();
 
+  Timeline::StepAll();
   Scheduler::RunDue();
 
   Lifecycle::RunLateUpdates();
