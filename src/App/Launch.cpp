@@ -7,6 +7,7 @@
 #include "Engine/Core/Variables.h"
 #include "Engine/Scene/Scenes.h"
 #include "Platform/Settings.h"
+#include "Platform/Storage/DataFolder.h"
 
 namespace App {
 namespace {
@@ -29,6 +30,7 @@ void OpenFolders(const Options& options) {
   for (const std::string& folder : options.contentFolders) Engine::Content::AddFolder(folder);
 
   const fs::path data = options.dataFolder.empty() ? UsersDataFolder() : fs::path(options.dataFolder);
+  Platform::DataFolder::Open(data);
   Platform::Settings::LoadFile(data / "settings.yaml");
   for (const std::string& setting : options.settings) Platform::Settings::Assign(setting);
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Integers in the save store with a checksum beside them, so that one edited outside the game reads as 0.
+namespace AntiCheat {
+
+void SetInt(std::string_view key, int value);
+/// A missing checksum is rebuilt. A wrong one is logged and left as it is.
+int GetInt(std::string_view key, int defaultValue = 0);
+/// The checksum text.
+std::string md5(std::string_view key, int value);
+
+}  // namespace AntiCheat

@@ -1,0 +1,73 @@
+#include "Platform/Storage/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "Engine/Core/Log.h"
+
+namespace Platform::Files {
+namespace {
+
+constexpr mode_t kOwnerOnly = 0600;
+
+void ReportFailure(std::string_view action, const std::string& path) {
+  Engine::Log::Warning(fmt::format("Could not {} {}: {}", action, path, std::strerror(errno)));
+}
+
+bool WriteAll(int file, std::string_view contents) {
+  while (!contents.empty()) {
+    const ssize_t written = write(file, contents.data(), contents.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) contents.remove_prefix(written);
+  }
+  return true;
+}
+
+bool WriteToDisk(const std::string& path, std::string_view contents) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kOwnerOnly);
+  if (file < 0) return false;
+  const bool written = WriteAll(file, contents) && fsync(file) == 0;
+  return close(file) == 0 && written;
+}
+
+}  // namespace
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+std::optional<std::string> Read(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  std::string contents;
+  char buffer[4096];
+  ssize_t count = 0;
+  while ((count = read(file, buffer, sizeof buffer)) > 0) contents.append(buffer, count);
+  close(file);
+  return count == 0 ? std::optional(std::move(contents)) : std::nullopt;
+}
+
+bool Write(const std::string& path, std::string_view contents) {
+  const std::string temporary = path + ".tmp";
+  if (WriteToDisk(temporary, contents) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  ReportFailure("write", path);
+  unlink(temporary.c_str());
+  return false;
+}
+
+bool Remove(const std::string& path) {
+  if (unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  ReportFailure("remove", path);
+  return false;
+}
+
+void SetAside(const std::string& path, std::string_view reason) {
+  const std::string aside = path + ".unreadable";
+  Engine::Log::Warning(fmt::format("{} is unreadable ({}) and is set aside", path, reason));
+  if (std::rename(path.c_str(), aside.c_str()) != 0) ReportFailure("rename", path);
+}
+
+}  // namespace Platform::Files

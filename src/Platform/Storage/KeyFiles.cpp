@@ -1,0 +1,71 @@
+#include "Platform/Storage/KeyFiles.h"
+
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "Engine/Core/Json.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Storage/Md5.h"
+
+namespace Platform {
+namespace {
+
+constexpr size_t kLongestStem = 100;
+
+bool IsPlain(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+}
+
+std::optional<Engine::Value> ReadFile(const std::string& path) {
+  if (!Files::Exists(path)) return std::nullopt;
+  try {
+    if (const std::optional<std::string> text = Files::Read(path)) return Engine::ParseJson(*text);
+    Files::SetAside(path, "it cannot be opened");
+  } catch (const Engine::DataError& error) {
+    Files::SetAside(path, error.what());
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool KeyFiles::Write(std::string_view key, const Engine::Value& value) {
+  std::optional<Engine::Value>& entry = Entry(key);
+  if (entry == value) return true;
+  if (!Files::Write(PathOf(key), Engine::ToJson(value))) return false;
+  entry = value;
+  return true;
+}
+
+bool KeyFiles::Remove(std::string_view key) {
+  std::optional<Engine::Value>& entry = Entry(key);
+  if (entry && Files::Remove(PathOf(key))) entry.reset();
+  return !entry;
+}
+
+void KeyFiles::RemoveAll() {
+  std::error_code ignored;
+  for (const auto& file : std::filesystem::directory_iterator(folder_, ignored)) Files::Remove(file.path());
+  known_.clear();
+}
+
+void KeyFiles::SetAside(std::string_view key, std::string_view reason) {
+  Entry(key).reset();
+  Files::SetAside(PathOf(key), reason);
+}
+
+std::string KeyFiles::PathOf(std::string_view key) const {
+  std::string stem;
+  for (const char c : key) stem += IsPlain(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<uint8_t>(c));
+  if (stem.size() > kLongestStem) stem = fmt::format("{}~{}", stem.substr(0, kLongestStem), Md5Hex(key));
+  return fmt::format("{}/{}.json", folder_, stem);
+}
+
+std::optional<Engine::Value>& KeyFiles::Entry(std::string_view key) {
+  auto found = known_.find(key);
+  if (found == known_.end()) found = known_.emplace(key, ReadFile(PathOf(key))).first;
+  return found->second;
+}
+
+}  // namespace Platform
