@@ -3,7 +3,8 @@
 #include "Engine/Core/Csv.h"
 
 using namespace Engine;
-using namespace testing;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 TEST(Csv, ReadsWhatASpreadsheetWrites) {
   const Value::List rows =
