@@ -1,6 +1,7 @@
 #include "Engine/Application.h"
 
 #include "Engine/Core/Completions.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Scene/Lifecycle.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Time/Scheduler.h"
@@ -32,6 +33,7 @@ void RunFrame() {
   Time::Advance();
 
   Completions::Deliver();
+  Input::Latch();
 
   Lifecycle::RunStarts();
   Lifecycle::RunUpdates();

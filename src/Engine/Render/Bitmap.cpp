@@ -1,0 +1,100 @@
+#include "Engine/Render/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include "Engine/Render/Backend/Sdl.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kLongestDecodedSide = 4096;
+
+Sdl::Owned<SDL_RWops> StreamOver(std::string_view bytes) {
+  return Sdl::Owned<SDL_RWops>(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+}
+
+std::optional<Bitmap> Premultiplied(const Sdl::Owned<SDL_Surface>& loaded) {
+  if (!loaded || std::max(loaded->w, loaded->h) > kLongestDecodedSide) return std::nullopt;
+  const Sdl::Owned<SDL_Surface> surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
+  Bitmap bitmap(surface->w, surface->h);
+  for (int y = 0; y < surface->h; ++y) {
+    const uint8_t* rgba = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < surface->w; ++x, rgba += 4) {
+      const auto scaled = [&](int channel) { return static_cast<uint8_t>((rgba[channel] * rgba[3] + 127) / 255); };
+      bitmap.At(x, y) = {scaled(0), scaled(1), scaled(2), rgba[3]};
+    }
+  }
+  return bitmap;
+}
+
+Pixel Average(const Bitmap& bitmap, const PixelRect& area) {
+  int64_t r = 0, g = 0, b = 0, a = 0;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    for (int x = area.x; x < area.x + area.width; ++x) {
+      const Pixel pixel = bitmap.At(x, y);
+      r += pixel.r, g += pixel.g, b += pixel.b, a += pixel.a;
+    }
+  }
+  const auto mean = [&](int64_t sum) { return static_cast<uint8_t>(sum / (area.width * area.height)); };
+  return {mean(r), mean(g), mean(b), mean(a)};
+}
+
+}  // namespace
+
+Pixel Pixel::From(Color color) {
+  const float alpha = Clamp01(color.a) * 255;
+  const auto byte = [&](float channel) { return static_cast<uint8_t>(Clamp01(channel) * alpha + 0.5f); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
+Pixel Pixel::Greyed() const {
+  const auto luma = static_cast<uint8_t>((77 * r + 150 * g + 29 * b) >> 8);
+  return {luma, luma, luma, a};
+}
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+  // Downloads end up here, so only these two decoders ever see the bytes.
+  const auto stream = StreamOver(bytes);
+  if (IMG_isPNG(stream.get())) return Premultiplied(Sdl::Owned<SDL_Surface>(IMG_LoadPNG_RW(stream.get())));
+  if (IMG_isJPG(stream.get())) return Premultiplied(Sdl::Owned<SDL_Surface>(IMG_LoadJPG_RW(stream.get())));
+  return std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::FromSvg(std::string_view text) {
+  return Premultiplied(Sdl::Owned<SDL_Surface>(IMG_LoadSVG_RW(StreamOver(text).get())));
+}
+
+void Bitmap::SavePng(const std::string& path) const {
+  const Sdl::Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Pixel*>(pixels_.data()), width_, height_, 32, width_ * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) Sdl::Fail("cannot write " + path);
+}
+
+void Bitmap::Fill(Pixel pixel) { std::ranges::fill(pixels_, pixel); }
+
+void Bitmap::Paste(const Bitmap& other, int x, int y) {
+  for (int row = 0; row < other.height_; ++row) std::copy_n(&other.At(0, row), other.width_, &At(x, y + row));
+}
+
+Bitmap Bitmap::Resized(int width, int height) const {
+  Bitmap resized(width, height);
+  for (int y = 0; y < height; ++y) {
+    const int top = y * height_ / height;
+    const int rows = std::max(1, (y + 1) * height_ / height - top);
+    for (int x = 0; x < width; ++x) {
+      const int left = x * width_ / width;
+      resized.At(x, y) = Average(*this, {left, top, std::max(1, (x + 1) * width_ / width - left), rows});
+    }
+  }
+  return resized;
+}
+
+void Bitmap::MakeGrey() {
+  for (Pixel& pixel : pixels_) pixel = pixel.Greyed();
+}
+
+}  // namespace Engine

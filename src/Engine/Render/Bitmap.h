@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Render/Screen.h"
+
+namespace Engine {
+
+/// A colour in bytes, already multiplied by its alpha. Filtering such colours leaves no dark fringe at an edge, and one
+/// with no alpha adds light, so ordinary and additive drawing share a batch.
+struct Pixel {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  static Pixel From(Color color);
+  Pixel Greyed() const;
+  bool operator==(const Pixel&) const = default;
+};
+
+/// Pixels in memory, row by row from the top.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = {});
+
+  /// Reads a PNG or JPEG file's bytes. Anything else, and anything absurdly large, gives nothing.
+  static std::optional<Bitmap> Decode(std::string_view bytes);
+  static std::optional<Bitmap> FromSvg(std::string_view text);
+  /// For an opaque bitmap. Throws when the file cannot be written.
+  void SavePng(const std::string& path) const;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Pixel& At(int x, int y) { return pixels_[y * width_ + x]; }
+  const Pixel& At(int x, int y) const { return pixels_[y * width_ + x]; }
+
+  void Fill(Pixel pixel);
+  /// `other` must fit.
+  void Paste(const Bitmap& other, int x, int y);
+  /// Each new pixel is the average of those that it covers.
+  Bitmap Resized(int width, int height) const;
+  void MakeGrey();
+
+  bool operator==(const Bitmap&) const = default;
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<Pixel> pixels_;
+};
+
+}  // namespace Engine

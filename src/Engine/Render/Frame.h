@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Render/Bitmap.h"
+
+namespace Engine {
+
+/// Pixels that triangles are cut from.
+struct Texture {
+  Bitmap bitmap;
+  /// What a back end that keeps a copy has yet to fetch. It clears this.
+  std::vector<PixelRect> changes;
+};
+
+/// One picture as textured triangles, back to front: all that a back end needs to know.
+struct Frame {
+  /// Position and uv both start at the top left.
+  struct Corner {
+    Vec2 position;
+    Vec2 uv;
+    Pixel color;
+  };
+
+  struct Batch {
+    /// Null for the picture as drawn so far.
+    Texture* texture = nullptr;
+    PixelRect clip;
+    int firstIndex = 0, indexCount = 0;
+  };
+
+  int width = 0, height = 0;
+  Pixel background;
+  /// Changes when all earlier textures have been thrown away.
+  int textureGeneration = 0;
+  std::vector<Corner> corners;
+  std::vector<int> indices;
+  std::vector<Batch> batches;
+};
+
+}  // namespace Engine

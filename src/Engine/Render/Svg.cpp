@@ -1,0 +1,108 @@
+#include "Engine/Render/Svg.h"
+
+#include <fmt/format.h>
+
+#include "Engine/Core/Content.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Strings.h"
+
+namespace Engine {
+namespace {
+
+constexpr size_t kNowhere = std::string_view::npos;
+constexpr std::string_view kUnsupported[] = {"<use",     "<text",   "<image",  "<clipPath", "<mask",
+                                             "<pattern", "<filter", "<symbol", "<marker",   "<svg"};
+
+// The tag that starts at `start`, less its closing bracket.
+std::string_view TagAt(std::string_view text, size_t start) {
+  return text.substr(start, text.find('>', start) - start);
+}
+
+std::string_view AttributeOf(std::string_view tag, std::string_view name) {
+  const std::string opening = fmt::format("{}=", name);
+  for (size_t at = tag.find(opening, 1); at != kNowhere; at = tag.find(opening, at + 1)) {
+    const std::string_view quoted = tag.substr(at + opening.size());
+    if (!std::isspace(static_cast<unsigned char>(tag[at - 1])) || quoted.empty()) continue;
+    return quoted.substr(1, quoted.find(quoted.front(), 1) - 1);
+  }
+  return {};
+}
+
+bool HasBareCoordinate(std::string_view gradient) {
+  if (AttributeOf(gradient, "gradientUnits") == "userSpaceOnUse") return false;
+  return std::ranges::any_of(std::array{"x1", "y1", "x2", "y2", "cx", "cy", "r"}, [&](std::string_view name) {
+    return ParseReal(AttributeOf(gradient, name)).value_or(0) != 0;
+  });
+}
+
+}  // namespace
+
+Svg::Svg(const std::string& file) : text_(Content::ReadText(file)), path_(Content::Locate(file).value_or(file)) {
+  rootStart_ = text_.find("<svg");
+  rootEnd_ = text_.find('>', rootStart_);
+  if (rootEnd_ == kNowhere) throw ErrorAt(0, "there is no <svg> element");
+  if (text_[rootEnd_ - 1] == '/') --rootEnd_;
+
+  const std::vector<float> box = Numbers("viewBox", {4});
+  const std::vector<float> width = Numbers("width", {1}), height = Numbers("height", {1});
+  if (!box.empty()) size_ = {box[2], box[3]};
+  if (!width.empty() && !height.empty()) size_ = {width[0], height[0]};
+  viewBox_ = box.empty() ? Bounds{{0, 0}, size_} : Bounds{{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}};
+  if (std::min({size_.x, size_.y, viewBox_.Size().x, viewBox_.Size().y}) <= 0)
+    throw ErrorAt(rootStart_, "<svg> needs a viewBox, or a width and a height");
+}
+
+std::vector<float> Svg::Numbers(std::string_view attribute, std::initializer_list<size_t> counts) const {
+  const std::string text = ReplaceAll(ReplaceAll(AttributeOf(RootTag(), attribute), ",", " "), "px", "");
+  std::vector<float> numbers;
+  for (const std::string_view word : Split(text, ' ')) {
+    if (word.empty()) continue;
+    const std::optional<double> number = ParseReal(word);
+    if (!number) throw ErrorAt(rootStart_, fmt::format("{}: '{}' is not a number", attribute, word));
+    numbers.push_back(static_cast<float>(*number));
+  }
+  if (!numbers.empty() && std::ranges::find(counts, numbers.size()) == counts.end())
+    throw ErrorAt(rootStart_, fmt::format("{}: expected {} numbers", attribute, fmt::join(counts, " or ")));
+  return numbers;
+}
+
+Bitmap Svg::Rasterize(int width, int height) const {
+  // An attribute that is given again replaces the earlier one.
+  const std::string sizing =
+      fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")", width, height,
+                  viewBox_.min.x, viewBox_.min.y, viewBox_.Size().x, viewBox_.Size().y);
+  std::optional<Bitmap> bitmap = Bitmap::FromSvg(std::string(text_).insert(rootEnd_, sizing));
+  if (!bitmap) throw ErrorAt(rootStart_, "it cannot be drawn");
+  return std::move(*bitmap);
+}
+
+void Svg::Check() const {
+  const auto report = [&](size_t offset, const std::string& problem) { Log::Error(ErrorAt(offset, problem).what()); };
+  const auto eachOccurrence = [&](std::string_view needle, const auto& visit) {
+    for (size_t at = text_.find(needle, rootEnd_); at != kNowhere; at = text_.find(needle, at + 1)) visit(at);
+  };
+
+  for (const std::string_view element : kUnsupported)
+    eachOccurrence(element, [&](size_t at) { report(at, fmt::format("{}> cannot be drawn", element)); });
+  for (const std::string_view element : {"<linearGradient", "<radialGradient"}) {
+    eachOccurrence(element, [&](size_t at) {
+      if (HasBareCoordinate(TagAt(text_, at))) report(at, "a gradient's coordinates need a % or userSpaceOnUse");
+    });
+  }
+  constexpr std::string_view kLink = "url(#";
+  eachOccurrence(kLink, [&](size_t at) {
+    const size_t start = at + kLink.size();
+    const std::string id = text_.substr(start, text_.find(')', start) - start);
+    if (text_.find("id=\"" + id + '"') == kNowhere && text_.find("id='" + id + '\'') == kNowhere)
+      report(at, fmt::format("nothing has the id '{}'", id));
+  });
+}
+
+std::string_view Svg::RootTag() const { return TagAt(text_, rootStart_); }
+
+DataError Svg::ErrorAt(size_t offset, const std::string& problem) const {
+  const auto line = 1 + std::ranges::count(std::string_view(text_).substr(0, offset), '\n');
+  return {Origin::In(path_, static_cast<int>(line)), problem};
+}
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/Value.h"
+#include "Engine/Render/Bitmap.h"
+
+namespace Engine {
+
+/// An SVG file of the content. Everything here throws `DataError`.
+class Svg {
+ public:
+  explicit Svg(const std::string& file);
+
+  Vec2 Size() const { return size_; }
+  /// In the file's own coordinates, y down.
+  const Bounds& ViewBox() const { return viewBox_; }
+  /// The numbers in an attribute of the `<svg>` element, which must be as many as one of `counts`; none without it.
+  std::vector<float> Numbers(std::string_view attribute, std::initializer_list<size_t> counts) const;
+
+  /// Fills exactly that many pixels, so that tiles meet without a seam.
+  Bitmap Rasterize(int width, int height) const;
+  /// Logs an error for each thing in the file that the rasteriser would silently get wrong.
+  void Check() const;
+
+ private:
+  std::string_view RootTag() const;
+  DataError ErrorAt(size_t offset, const std::string& problem) const;
+
+  std::string text_;
+  std::string path_;
+  size_t rootStart_ = 0, rootEnd_ = 0;
+  Vec2 size_{0};
+  Bounds viewBox_;
+};
+
+}  // namespace Engine
