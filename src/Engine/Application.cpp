@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Completions.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Lifecycle.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Time/Scheduler.h"
@@ -34,6 +35,8 @@ void RunFrame() {
 
   Completions::Deliver();
   Input::Latch();
+
+  Physics::Step();
 
   Lifecycle::RunStarts();
   Lifecycle::RunUpdates();

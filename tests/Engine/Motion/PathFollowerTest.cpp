@@ -1,6 +1,5 @@
-#include "Engine/Motion/PathFollower.h"
-
 #include "Engine/Motion/Path.h"
+#include "Engine/Motion/PathFollower.h"
 #include "Support/EngineTest.h"
 
 using namespace Engine;

@@ -1,5 +1,4 @@
 #include "Engine/Motion/Pool.h"
-
 #include "Support/EngineTest.h"
 #include "Support/Probe.h"
 

@@ -1,7 +1,6 @@
-#include "Engine/Motion/ShotController.h"
-
 #include "Engine/Motion/Bullet.h"
 #include "Engine/Motion/Pool.h"
+#include "Engine/Motion/ShotController.h"
 #include "Support/EngineTest.h"
 
 using namespace Engine;

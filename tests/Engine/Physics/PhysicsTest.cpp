@@ -1,8 +1,7 @@
-#include "Engine/Physics/Physics.h"
-
 #include "Engine/Core/Random.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Grid.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/Describe.h"
 #include "Support/EngineTest.h"
@@ -64,7 +63,9 @@ TEST_F(PhysicsTest, ReturningReuseAndResizingMakeFreshEnters) {
       [] {},
       [&] { shot->SetActive(false), shot->SetActive(true); },
       [&] { shot->Get<CircleCollider>()->SetRadius(2); },
-      [&] { shot->SetPosition({9, 0}), RunFrames(), shot->SetPosition({0, 0}); },
+      [&] {
+        shot->SetPosition({9, 0}), RunFrames(), shot->SetPosition({0, 0});
+      },
   };
   size_t enters = 0;
   for (const auto& change : changes) {
