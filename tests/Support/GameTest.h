@@ -4,9 +4,11 @@
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Storage/SaveStore.h"
 #include "Support/EngineTest.h"
+#include "Support/Tables.h"
 
 /// The fixture for tests of the game: a fresh installation with real stores in a folder of its own, on a clock that
-/// starts at `kStartTime` and moves with the frames.
+/// starts at `kStartTime` and moves with the frames. A test that reads a table calls `LoadTables` or `ReplaceTable`
+/// first, unless it starts at the first scene, which loads them.
 class GameTest : public EngineTest {
  protected:
   /// A Wednesday.

@@ -5,6 +5,9 @@
 /// Store keys and fixed values that several parts of the game share.
 namespace ExtendConstKey {
 
+/// `Stars` is gold, and `AirCaft_XMas` the special event's aircraft.
+enum class RewardType { Stars, Gems, NormalBox, EpicBox, SpinTicket, AirCaft_XMas, Modules };
+
 inline constexpr int MAX_LEVEL = 50;
 inline constexpr int REPEATING_ID = 99;
 inline constexpr int REPEATING_SCHEDULE = 604800;  // a week, in seconds
