@@ -1,0 +1,132 @@
+#include "Game/Foundation/Data/AchievementHandler.h"
+
+#include "Engine/Scene/Describe.h"
+#include "Engine/Time/Tweens.h"
+#include "Game/Foundation/Data/Claim.h"
+#include "Game/Foundation/Data/GameUnit.h"
+#include "Game/Foundation/Data/Records.h"
+#include "Game/Foundation/Tables/RewardSheets.h"
+
+namespace Vuzad::Data {
+namespace {
+
+int IndexOf(AchievementType kind) { return static_cast<int>(kind); }
+
+/// Stands in until the table has been read.
+AchievementImp DefaultAchievement(int index) {
+  // Name, first target, its growth, level, maximum, gold, gems, their growth.
+  static const AchievementImp defaults[] = {
+      {"Total collected medals", 10, 10, 0, 180, -1, 10, 15},
+      {"Destroy enemies", 1000, 1000, 0, 0, 150, -1, 0},
+      {"Destroy bosses", 5, 5, 0, 0, 250, -1, 0},
+      {"Total upgrade times", 10, 10, 0, 300, -1, 15, 20},
+      {"Total played times", 10, 10, 0, 0, 50, -1, 0},
+      {"Active skills", 20, 20, 0, 0, 100, -1, 0},
+      {"Total upgrade weapon", 5, 5, 0, 0, -1, 5, 5},
+  };
+  return defaults[index];
+}
+
+}  // namespace
+
+void AchievementImp::Describe(Engine::Schema<AchievementImp>& schema) {
+  schema.Field("name", &AchievementImp::name);
+  schema.Field("startNumberOfMissionToAchieve", &AchievementImp::startNumberOfMissionToAchieve);
+  schema.Field("amountOfNextMission", &AchievementImp::amountOfNextMission);
+  schema.Field("level", &AchievementImp::level);
+  schema.Field("maxNumberOfMission", &AchievementImp::maxNumberOfMission);
+  schema.Field("rewardStar", &AchievementImp::rewardStar);
+  schema.Field("reward", &AchievementImp::reward);
+  schema.Field("amountOfNextReward", &AchievementImp::amountOfNextReward);
+  schema.Field("numberCurrentOfAchievement", &AchievementImp::numberCurrentOfAchievement);
+  schema.Field("flagOfPlusingAchievement", &AchievementImp::flagOfPlusingAchievement);
+}
+
+REGISTER_COMPONENT(AchievementHandler);
+
+void AchievementHandler::Describe(Engine::Schema<AchievementHandler>& schema) {
+  schema.Operation("ClaimAchivement", &AchievementHandler::ClaimAchivement);
+  schema.Operation("SaveAll", &AchievementHandler::SaveAll);
+}
+
+void AchievementHandler::OnWake() {
+  CreateDefault();
+  for (int i = 0; i < numberOfAchievementKind; ++i)
+    achievements[i] = Platform::SaveStore::Load(keys[i], DefaultAchievement(i));
+  Run(RefreshFromTable());
+  Engine::Scenes::Changed.Subscribe(this, &AchievementHandler::OnSceneChanged);
+}
+
+void AchievementHandler::CreateDefault() {
+  for (int i = 0; i < numberOfAchievementKind; ++i) LoadOrCreate(keys[i], DefaultAchievement(i));
+}
+
+Engine::Routine AchievementHandler::RefreshFromTable() {
+  co_await Engine::EndOfFrame();  // the tables' loader may wake after this
+  achievements[IndexOf(AchievementType::TotalCollectedMedals)].numberCurrentOfAchievement =
+      GameUnit::Instance()->MedalNumber();
+  for (int i = 0; i < numberOfAchievementKind; ++i) {
+    const AchievementSheet& row = AchievementSheet::Get(i);
+    AchievementImp& achievement = achievements[i];
+    achievement.name = row.nameOfAchievement;
+    achievement.startNumberOfMissionToAchieve = row.startNumberOfMissionToAchieve;
+    achievement.amountOfNextMission = row.amountOfNextAchievement;
+    achievement.maxNumberOfMission = row.maxOfNumberMission;
+    achievement.rewardStar = row.rewardStar;
+    achievement.reward = row.reward;
+    achievement.amountOfNextReward = row.amountOfNextReward;
+  }
+}
+
+void AchievementHandler::OnSceneChanged(const std::string& scene) {
+  // Being told of every scene change, this is also where the last scene's tweens are swept up.
+  if (scene.find("Loading") != std::string::npos) Engine::Tweens::KillAll();
+  if (scene.find("Menu") != std::string::npos && CheckCanClaim()) AchievementComplete.Raise();
+}
+
+void AchievementHandler::OnApplicationPause(bool paused) {
+  if (paused) SaveAll();
+}
+
+void AchievementHandler::OnApplicationQuit() { SaveAll(); }
+
+void AchievementHandler::PlusAchievement(AchievementType kind, int amount) {
+  AchievementImp& achievement = achievements.at(IndexOf(kind));
+  achievement.numberCurrentOfAchievement = SaturatingAdd(achievement.numberCurrentOfAchievement, amount);
+  ++achievement.flagOfPlusingAchievement;
+  if (CheckCanClaim()) AchievementComplete.Raise();
+}
+
+bool AchievementHandler::CheckCanClaim() const { return std::ranges::any_of(achievements, &AchievementImp::CanClaim); }
+
+bool AchievementHandler::IsReachedAnyAchievement() const {
+  return std::ranges::any_of(achievements, [](const AchievementImp& achievement) { return achievement.level > 0; });
+}
+
+int AchievementHandler::GetNumberOfMission(AchievementType kind) const {
+  return achievements.at(IndexOf(kind)).Target();
+}
+
+int AchievementHandler::GetNumberOfReward(AchievementType kind) const {
+  return achievements.at(IndexOf(kind)).RewardAmount();
+}
+
+void AchievementHandler::ClaimAchivement(AchievementType kind) {
+  AchievementImp& achievement = achievements.at(IndexOf(kind));
+  const Claim claim{.inGems = achievement.PaysGems(),
+                    .amount = achievement.RewardAmount(),
+                    .itemType = "achievement",
+                    .itemId = Engine::EnumName(kind),
+                    .changeType = "COIN_CHANGE_CLAIM_ACHIEVEMENT"};
+  ++achievement.level;
+  achievement.flagOfPlusingAchievement = 0;
+  Platform::SaveStore::Save(keys[IndexOf(kind)], achievement);
+  claim.Pay();
+  AchievementClaim.Raise();
+}
+
+void AchievementHandler::SaveAll() {
+  for (int i = 0; i < numberOfAchievementKind; ++i) Platform::SaveStore::Save(keys[i], achievements[i]);
+}
+
+}  // namespace Vuzad::Data
