@@ -7,7 +7,6 @@ namespace Engine {
 namespace {
 
 constexpr int kLargestGlyph = 400;
-constexpr float kLargestWorldText = 4;
 constexpr float kMostTiles = 256;
 
 // The scale to rasterise at for something drawn at `scale`. There are two steps to a doubling, leaning to the sharper
@@ -166,10 +165,8 @@ void DrawList::Glyph(const Font& font, char32_t character, Vec2 pen, float size,
                      float slant) {
   if (color.a <= 0 || size <= 0 || !Shows({pen - size, pen + 2 * size})) return;
 
-  // Sizes in the world are small numbers, so the steps of scale are counted from whichever unit the text is in.
-  const float pictureScale = pictureToPixels_.x.x;
-  const float restingSize = size * pictureScale * (size < kLargestWorldText ? Screen::kPixelsPerUnit : 1);
-  const float wantedSize = restingSize * RasterScale(PixelsPerUnit() * (size / restingSize));
+  const float restingScale = pictureToPixels_.x.x;
+  const float wantedSize = size * restingScale * RasterScale(PixelsPerUnit() / restingScale);
   const int pixelSize = std::clamp(RoundToInt(wantedSize), 1, kLargestGlyph);
   const float unitsPerPixel = size / pixelSize;
   const AtlasGlyph& glyph = atlas_.Get(font, character, pixelSize, std::round(4 * spread / unitsPerPixel) / 4);
@@ -232,9 +229,10 @@ int DrawList::AddCorners(const AtlasRegion& region, std::span<const Vertex> vert
   std::vector<Frame::Batch>& batches = frame_.batches;
   const PixelRect clip = Rounded(state_.clip);
   if (batches.empty() || batches.back().texture != region.texture || batches.back().clip != clip)
-    batches.push_back({region.texture, clip, static_cast<int>(frame_.indices.size())});
+    batches.push_back({region.texture, clip, static_cast<int>(frame_.corners.size()), static_cast<int>(frame_.indices.size())});
 
-  const auto first = static_cast<int>(frame_.corners.size());
+  const int first = batches.back().cornerCount;
+  batches.back().cornerCount += static_cast<int>(vertices.size());
   for (const Vertex& vertex : vertices) {
     Pixel color = Pixel::From(vertex.color * state_.tint);
     if (state_.grey) color = color.Greyed();

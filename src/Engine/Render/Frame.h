@@ -26,7 +26,9 @@ struct Frame {
     /// Null for the picture as drawn so far.
     Texture* texture = nullptr;
     PixelRect clip;
-    int firstIndex = 0, indexCount = 0;
+    /// Its indices count from its first corner.
+    int firstCorner = 0, firstIndex = 0;
+    int cornerCount = 0, indexCount = 0;
   };
 
   int width = 0, height = 0;

@@ -13,6 +13,8 @@ class Ramp {
  public:
   Ramp() = default;
   Ramp(std::initializer_list<T> stops) : stops_(stops) {}
+  /// There must be at least one.
+  explicit Ramp(std::vector<T> stops) : stops_(std::move(stops)) {}
 
   static Ramp FromValue(const Value& from) {
     Ramp ramp{T{}};

@@ -109,7 +109,7 @@ void Rasterize(const Frame& frame, Bitmap& picture) {
     const Bitmap soFar = batch.texture ? Bitmap() : picture;
     const Bitmap& texture = batch.texture ? batch.texture->bitmap : soFar;
     for (int index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; index += 3) {
-      const auto corner = [&](int which) { return frame.corners[frame.indices[index + which]]; };
+      const auto corner = [&](int which) { return frame.corners[batch.firstCorner + frame.indices[index + which]]; };
       DrawTriangle(picture, texture, batch.clip, {corner(0), corner(1), corner(2)});
     }
   }
