@@ -19,6 +19,8 @@ struct AtlasRegion {
   Vec2 bottomLeft{0}, span{0};
 
   Vec2 At(Vec2 uv) const { return bottomLeft + span * uv; }
+  /// In fractions of the picture.
+  Vec2 TexelSize() const { return 1.0f / glm::abs(span * Vec2(texture->bitmap.Width(), texture->bitmap.Height())); }
 };
 
 struct AtlasGlyph {

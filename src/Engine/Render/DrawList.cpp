@@ -109,10 +109,17 @@ void DrawList::Slice(const Sprite& sprite, const Bounds& area, Color color, floa
   const Vec2 cuts[] = {area.min, area.min + low * scale, area.max - high * scale, area.max};
   const Vec2 uvs[] = {Vec2(0), low / sprite.Size(), 1.0f - high / sprite.Size(), Vec2(1)};
   const AtlasRegion region = RegionOf(sprite, sprite.Size() * borderScale);
+  // What is stretched keeps a texel away from the border, which the filter would otherwise smear into it.
+  const Vec2 inset = glm::min(region.TexelSize(), (uvs[2] - uvs[1]) / 2.0f);
+  const Vec2 innerLow = uvs[1] + inset * glm::sign(low), innerHigh = uvs[2] - inset * glm::sign(high);
+  const Bounds areas[] = {{cuts[0], cuts[1]}, {cuts[1], cuts[2]}, {cuts[2], cuts[3]}};
+  const Bounds parts[] = {{uvs[0], uvs[1]}, {innerLow, innerHigh}, {uvs[2], uvs[3]}};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
-      const auto cell = [&](const Vec2* at) { return Bounds{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}}; };
-      AddBox(region, cell(cuts), color, cell(uvs));
+      const auto cell = [&](const Bounds* of) {
+        return Bounds{{of[x].min.x, of[y].min.y}, {of[x].max.x, of[y].max.y}};
+      };
+      AddBox(region, cell(areas), color, cell(parts));
     }
   }
 }
@@ -229,7 +236,8 @@ int DrawList::AddCorners(const AtlasRegion& region, std::span<const Vertex> vert
   std::vector<Frame::Batch>& batches = frame_.batches;
   const PixelRect clip = Rounded(state_.clip);
   if (batches.empty() || batches.back().texture != region.texture || batches.back().clip != clip)
-    batches.push_back({region.texture, clip, static_cast<int>(frame_.corners.size()), static_cast<int>(frame_.indices.size())});
+    batches.push_back(
+        {region.texture, clip, static_cast<int>(frame_.corners.size()), static_cast<int>(frame_.indices.size())});
 
   const int first = batches.back().cornerCount;
   batches.back().cornerCount += static_cast<int>(vertices.size());

@@ -23,14 +23,14 @@ void RibbonRenderer::Describe(Schema<RibbonRenderer>& schema) {
   schema.Field("textureOffset", &RibbonRenderer::textureOffset);
 }
 
-void RibbonRenderer::DrawThrough(DrawList& list, std::span<const Vec2> path) const {
+void RibbonRenderer::DrawThrough(DrawList& list, std::span<const Vec2> path, float shareOfTiling) const {
   float length = 0;
   for (size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
   if (length == 0 || !std::isfinite(length)) return;
 
   const float scale = glm::length(Owner().ToWorld().x);
   const auto pointAt = [&](Vec2 position, float t) {
-    return RibbonPoint{position, width.At(t) * scale, color * colors.At(t), textureOffset + tiling * t};
+    return RibbonPoint{position, width.At(t) * scale, color * colors.At(t), textureOffset + tiling * shareOfTiling * t};
   };
   std::vector<RibbonPoint> points{pointAt(path.front(), 0)};
   float covered = 0;

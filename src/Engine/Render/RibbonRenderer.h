@@ -25,7 +25,7 @@ class RibbonRenderer : public Visual {
 
  protected:
   /// The points are in the world. The width follows the object's scale.
-  void DrawThrough(DrawList& list, std::span<const Vec2> path) const;
+  void DrawThrough(DrawList& list, std::span<const Vec2> path, float shareOfTiling = 1) const;
 };
 
 }  // namespace Engine

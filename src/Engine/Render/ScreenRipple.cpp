@@ -28,9 +28,15 @@ std::vector<Vertex> Triangulate(const std::vector<Vertex>& grid) {
 
 REGISTER_COMPONENT(ScreenRipple);
 
+void ScreenRipple::Drop::Describe(Schema<Drop>& schema) {
+  schema.Field("position", &Drop::position);
+  schema.Field("time", &Drop::time);
+}
+
 void ScreenRipple::Describe(Schema<ScreenRipple>& schema) {
   schema.Field("waveform", &ScreenRipple::waveform);
   schema.Extends<Drawable>();
+  schema.Field("drops", &ScreenRipple::drops);
   schema.Field("waveSpeed", &ScreenRipple::waveSpeed);
   schema.Field("refractionStrength", &ScreenRipple::refractionStrength);
   schema.Field("reflectionColor", &ScreenRipple::reflectionColor);

@@ -12,6 +12,8 @@ namespace Engine {
 class ScreenRipple : public Drawable {
  public:
   struct Drop {
+    static void Describe(Schema<Drop>& schema);
+
     /// In fractions of the picture, from its bottom left.
     Vec2 position{0};
     float time = 0;

@@ -127,7 +127,8 @@ bool CanAccelerate(SDL_Renderer& renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & kNeeded) == kNeeded &&
          std::min(info.max_texture_width, info.max_texture_height) > Atlas::kLongestSide &&
-         SDL_SetTextureBlendMode(MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, 1, 1).get(), PremultipliedBlend()) == 0;
+         SDL_SetTextureBlendMode(MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, 1, 1).get(), PremultipliedBlend()) ==
+             0;
 }
 
 }  // namespace

@@ -1,0 +1,162 @@
+#include <fstream>
+
+#include "Engine/Core/ContentCheck.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Font.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/ScreenRipple.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Support/EngineTest.h"
+
+using namespace Engine;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kEmpty{0, 0, 0, 255};
+
+Pixel At(const Bitmap& picture, Vec2 world) {
+  const Vec2 point = Screen::kWorldToPicture.Point(world) * (picture.Width() / Screen::kSize.x);
+  return picture.At(static_cast<int>(point.x), picture.Height() - 1 - static_cast<int>(point.y));
+}
+
+int Count(const Bitmap& picture, const std::function<bool(Pixel)>& counts) {
+  int count = 0;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) count += counts(picture.At(x, y));
+  }
+  return count;
+}
+
+int Count(const Bitmap& picture, Pixel pixel) { return Count(picture, std::bind_front(std::equal_to(), pixel)); }
+
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() {
+    AddFile("art/halves.svg", R"(<svg viewBox="-40 -40 80 80" data-border="20 0 0 0">
+      <rect x="-40" y="-40" width="80" height="80" fill="#00f"/>
+      <rect x="-40" y="-40" width="20" height="80" fill="#f00"/></svg>)");
+    AddFile("art/disc.svg", R"(<svg width="80" height="80"><circle cx="40" cy="40" r="30" fill="#fff"/></svg>)");
+  }
+
+  Bitmap Draw(const std::string& children, int width = Screen::kWidth, int height = Screen::kHeight) {
+    LoadSceneText("children:\n" + children);
+    return Renderer::Capture(width, height);
+  }
+};
+
+}  // namespace
+
+TEST_F(DrawingTest, OrderComesBeforeHierarchyAndBlendsShareABatch) {
+  const Bitmap picture = Draw(R"(
+  - {SpriteRenderer: {size: 1, color: "#ff0000", order: 1}}
+  - {SpriteRenderer: {size: 2, color: "#00ff00"}}
+  - {SpriteRenderer: {size: 2, color: "#0000ff"}}
+  - {SpriteRenderer: {size: 9, order: 5}, active: false}
+  - {SpriteRenderer: {size: 9, order: 5, enabled: false}}
+  - {position: [1, 1], SpriteRenderer: {size: 0.5, color: "#ff0000", additive: true}}
+  - {position: [-1, 1], SpriteRenderer: {size: 0.5, color: "#ff000080"}})");
+  EXPECT_EQ(At(picture, {0, 0}), kRed);
+  EXPECT_EQ(At(picture, {0.7f, 0}), kBlue);
+  EXPECT_EQ(At(picture, {0.9f, 0.9f}), (Pixel{255, 0, 255, 255}));
+  EXPECT_EQ(At(picture, {-0.9f, 0.9f}), (Pixel{128, 0, 127, 255}));
+  EXPECT_EQ(Renderer::GetStatistics().batches, 1);
+}
+
+TEST_F(DrawingTest, SpritesFlipSliceAndScroll) {
+  const Bitmap picture = Draw(R"(
+  - {position: [0, 2], SpriteRenderer: {sprite: halves, flipX: true}}
+  - {position: [0, 0], SpriteRenderer: {sprite: halves, size: [8, 1]}}
+  - {position: [0, -2], SpriteRenderer: {sprite: halves, size: [2, 1], tiling: [2, 1], textureOffset: [-0.5, 0]}})");
+  const std::pair<Vec2, Pixel> expected[] = {{{0.4f, 2}, kRed},   {{-0.4f, 2}, kBlue},  {{-3.8f, 0}, kRed},
+                                             {{-3.7f, 0}, kBlue}, {{-0.9f, -2}, kBlue}, {{-0.4f, -2}, kRed},
+                                             {{0.6f, -2}, kRed},  {{1.1f, -2}, kEmpty}};
+  for (const auto& [point, pixel] : expected) EXPECT_EQ(At(picture, point), pixel) << point.x << ", " << point.y;
+}
+
+TEST_F(DrawingTest, NeitherEdgesNorSeamsLeaveDarkPixels) {
+  AddFile("art/white.svg", R"(<svg viewBox="0 0 37 53"><rect width="37" height="53" fill="#fff"/></svg>)");
+  const Bitmap picture = Draw(R"(
+  - {angle: 10, SpriteRenderer: {sprite: white, size: 20, tiling: 13, textureOffset: 0.3}}
+  - {angle: 33, scale: 3.3, SpriteRenderer: disc})",
+                              531, 944);
+  EXPECT_EQ(Count(picture, [](Pixel pixel) { return pixel.r < 253; }), 0);
+}
+
+TEST_F(DrawingTest, ArtIsRasterizedOnceForTheSizeItIsShownAt) {
+  const Bitmap picture = Draw("  - {scale: 2, SpriteRenderer: halves}", 1440, 2560);
+  EXPECT_EQ(Count(picture, kRed), 80 * 320);
+  EXPECT_EQ(Count(picture, kBlue), 240 * 320);
+
+  for (int frame = 0; frame < 100; ++frame) {
+    The<SpriteRenderer>()->Owner().SetLocalScale(1 + frame / 100.0f);
+    Renderer::Compose(1440, 2560);
+  }
+  EXPECT_EQ(Renderer::GetStatistics().rasterizedSprites, 3);
+}
+
+TEST_F(DrawingTest, TheCameraPlacesThePictureAndShakesOnlyThat) {
+  const Bitmap still = Draw(R"(
+  - {position: [2, 0], Camera: {orthographicSize: 4, background: "#0000ff"}}
+  - {position: [3, 1], SpriteRenderer: {size: 0.2, color: "#ff0000"}})");
+  EXPECT_EQ(At(still, {2, 2}), kRed);
+  EXPECT_EQ(At(still, {3, 1}), kBlue);
+
+  Camera::Main()->Shake(1, 0.5f);
+  RunFrames();
+  EXPECT_FALSE(Renderer::Capture() == still);
+  EXPECT_EQ(Camera::Main()->ScreenToWorld({520, 800}), Vec2(3, 1));
+  RunSeconds(0.6);
+  EXPECT_TRUE(Renderer::Capture() == still);
+}
+
+TEST_F(DrawingTest, TheRippleBendsTheWorldButNotTheOverlay) {
+  const Bitmap level = Draw(R"(
+  - {ScreenRipple: {reflectionStrength: 0}}
+  - {position: [2, 0], SpriteRenderer: {size: 2, color: "#0000ff"}}
+  - {position: [-2, 0], SpriteRenderer: {size: 2, color: "#ff0000", order: 10000}})");
+  The<ScreenRipple>()->drops = {{{0.5f, 0.5f}, 0.3f}};
+  const Bitmap bent = Renderer::Capture();
+  EXPECT_NE(Count(bent, kBlue), Count(level, kBlue));
+  EXPECT_EQ(At(bent, {2, 0}), kBlue);
+  EXPECT_EQ(Count(bent, kRed), Count(level, kRed));
+}
+
+TEST_F(DrawingTest, TextSitsOnItsObjectInsideItsOutline) {
+  const Bitmap picture =
+      Draw(R"(  - WorldText: {text: "HIH", size: 80, color: "#ff0000", outline: 4, outlineColor: "#0000ff"})");
+  const float top = Font::Bold().CapHeight(80) / 2 / Screen::kPixelsPerUnit;
+  for (const float side : {-1, 1}) {
+    EXPECT_EQ(At(picture, {0, side * (top - 0.025f)}), kRed);
+    EXPECT_EQ(At(picture, {0, side * (top + 0.025f)}), kBlue);
+    EXPECT_EQ(At(picture, {0, side * (top + 0.08f)}), kEmpty);
+  }
+  EXPECT_EQ(Renderer::GetStatistics().rasterizedGlyphs, 4);
+  EXPECT_EQ(DecodeUtf8("a\xC3\xB1\xE2\x82\xAC\xFF\xE2\x82"), U"a\u00F1\u20AC\uFFFD\uFFFD");
+}
+
+TEST_F(DrawingTest, OnlyPngAndJpegBytesMakeASprite) {
+  Bitmap(6, 4, kRed).SavePng(TempFolder() / "red.png");
+  std::ifstream file(TempFolder() / "red.png", std::ios::binary);
+  const std::string bytes(std::istreambuf_iterator<char>(file), {});
+  Draw("  - {SpriteRenderer: {size: 1}}");
+  The<SpriteRenderer>()->SetSprite(Sprite::Decode(bytes));
+  EXPECT_EQ(The<SpriteRenderer>()->sprite.Size(), Vec2(6, 4));
+  EXPECT_EQ(Count(Renderer::Capture(), kRed), 80 * 80);
+
+  for (const std::string& bad : {std::string(), bytes.substr(0, 30), std::string(R"(<svg width="9" height="9"/>)")})
+    EXPECT_FALSE(Sprite::Decode(bad));
+}
+
+TEST_F(DrawingTest, TheContentCheckFindsArtThatWouldComeOutWrong) {
+  AddFile("art/sizeless.svg", "<svg></svg>");
+  AddFile("art/fancy.svg", R"svg(<svg viewBox="0 0 8 8">
+    <text>A</text>
+    <linearGradient id="a" x2="1"/>
+    <rect fill="url(#b)"/></svg>)svg");
+  AddFile("scenes/Missing.yaml", "children: [{SpriteRenderer: nothing}]");
+  const std::vector<std::string> problems = ContentCheck::RunAll();
+  for (const char* expected : {"sizeless.svg:1", "fancy.svg:2", "fancy.svg:3", "fancy.svg:4", "no sprite 'nothing'"})
+    EXPECT_THAT(problems, Contains(HasSubstr(expected)));
+}
