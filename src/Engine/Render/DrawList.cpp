@@ -57,7 +57,9 @@ Rung RungAt(std::span<const RibbonPoint> points, size_t index) {
   const Vec2 arriving = Normalized(point.position - points[index == 0 ? 0 : index - 1].position);
   const Vec2 leaving = Normalized(points[std::min(index + 1, points.size() - 1)].position - point.position);
   const Vec2 heading = Normalized(arriving + leaving);
-  return {point.position, Vec2(-heading.y, heading.x) * (point.width / 2), point.color, point.along};
+  // A corner is cut on the slant, so it needs more width, though never a spike.
+  const float slant = std::max({glm::dot(heading, arriving), glm::dot(heading, leaving), 0.6f});
+  return {point.position, Vec2(-heading.y, heading.x) * (point.width / 2 / slant), point.color, point.along};
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "Engine/Render/Backend/Rasterizer.h"
 
 #include <bit>
+#include <span>
+#include <thread>
 
 namespace Engine {
 namespace {
 
 // The compiler's vector types, which work on a pixel's four channels at once.
-using Bytes = uint8_t __attribute__((vector_size(4)));
 using Channels = uint16_t __attribute__((vector_size(8)));
 using Integers = int __attribute__((vector_size(16)));
 using Reals = float __attribute__((vector_size(16)));
@@ -14,27 +15,51 @@ using Reals = float __attribute__((vector_size(16)));
 // Weights run from 0 to this, so that dividing by it is a shift.
 constexpr int kOne = 256;
 
-Channels Unpack(Pixel pixel) { return __builtin_convertvector(std::bit_cast<Bytes>(pixel), Channels); }
-Pixel Pack(Channels channels) { return std::bit_cast<Pixel>(__builtin_convertvector(channels, Bytes)); }
+// Spreads the bytes out as red, blue, green, alpha, which takes a single shift.
+Channels Unpack(Pixel pixel) {
+  const uint64_t bytes = std::bit_cast<uint32_t>(pixel);
+  return std::bit_cast<Channels>((bytes | bytes << 24) & 0x00FF00FF00FF00FF);
+}
+
+Pixel Pack(Channels channels) {
+  const auto words = std::bit_cast<uint64_t>(channels);
+  return std::bit_cast<Pixel>(static_cast<uint32_t>(words | words >> 24));
+}
+
 Channels All(int value) { return Channels{} + static_cast<uint16_t>(value); }
 Channels Mix(Channels a, Channels b, int weight) { return (a * All(kOne - weight) + b * All(weight) + kOne / 2) >> 8; }
 
-// `at` is in texels times `kOne`, from the centre of the first.
-Channels Sample(const Bitmap& texture, Vec2 at) {
-  const int u = static_cast<int>(std::clamp(at.x, 0.0f, (texture.Width() - 1.0f) * kOne));
-  const int v = static_cast<int>(std::clamp(at.y, 0.0f, (texture.Height() - 1.0f) * kOne));
-  const int across = u % kOne, down = v % kOne;
-  const Pixel* texel = &texture.At(u / kOne, v / kOne);
-  const auto row = [&](const Pixel* left) {
-    return across == 0 ? Unpack(*left) : Mix(Unpack(left[0]), Unpack(left[1]), across);
-  };
-  return down == 0 ? row(texel) : Mix(row(texel), row(texel + texture.Width()), down);
-}
+/// Reads a texture between its texels.
+class Sampler {
+ public:
+  explicit Sampler(const Bitmap& texture)
+      : texels_(&texture.At(0, 0)),
+        width_(texture.Width()),
+        last_(glm::ivec2(width_ - 1, texture.Height() - 1) * kOne) {}
+
+  /// `at` is in texels times `kOne`, from the centre of the first.
+  Channels At(Vec2 at) const {
+    const unsigned u = std::clamp(static_cast<int>(at.x), 0, last_.x),
+                   v = std::clamp(static_cast<int>(at.y), 0, last_.y);
+    const unsigned across = u % kOne, down = v % kOne;
+    const Pixel* texel = texels_ + v / kOne * width_ + u / kOne;
+    const auto row = [&](const Pixel* left) {
+      return across == 0 ? Unpack(*left) : Mix(Unpack(left[0]), Unpack(left[1]), across);
+    };
+    return down == 0 ? row(texel) : Mix(row(texel), row(texel + width_), down);
+  }
+
+ private:
+  const Pixel* texels_;
+  int width_;
+  glm::ivec2 last_;
+};
 
 void Blend(Pixel& under, Channels over) {
   if (std::bit_cast<uint64_t>(over) == 0) return;
   if (const int alpha = over[3]; alpha < 255) over += (Unpack(under) * All(kOne - alpha - alpha / 128) + kOne / 2) >> 8;
-  under = Pack(over > 255 ? All(255) : over);
+  // Added light can carry into the ninth bit, which then fills the other eight.
+  under = Pack((over | -(over >> 8)) & 255);
 }
 
 /// A value that varies evenly over a triangle.
@@ -83,6 +108,7 @@ void DrawTriangle(Bitmap& picture, const Bitmap& texture, const PixelRect& clip,
   };
   const Channels firstTint = weights(tints.atOrigin);
 
+  const Sampler sampler(texture);
   const int endY = FirstPixel(at[2].y, clip.y, clip.y + clip.height);
   for (int y = FirstPixel(at[0].y, clip.y, clip.y + clip.height); y < endY; ++y) {
     const float centre = y + 0.5f;
@@ -93,10 +119,36 @@ void DrawTriangle(Bitmap& picture, const Bitmap& texture, const PixelRect& clip,
     const Vec2 firstTexel = texels.At({startX + 0.5f, centre});
     Pixel* row = &picture.At(0, y);
     for (int x = startX; x < endX; ++x) {
-      const Channels texel = Sample(texture, firstTexel + texels.perX * static_cast<float>(x - startX));
+      const Channels texel = sampler.At(firstTexel + texels.perX * static_cast<float>(x - startX));
       const Channels tint = evenTint ? firstTint : weights(tints.At({x + 0.5f, centre}));
       Blend(row[x], (texel * tint + kOne / 2) >> 8);
     }
+  }
+}
+
+void DrawRows(const Frame& frame, std::span<const Frame::Batch> batches, const Bitmap& soFar, Bitmap& picture, int top,
+              int bottom) {
+  for (const Frame::Batch& batch : batches) {
+    PixelRect clip = batch.clip;
+    clip.y = std::max(top, batch.clip.y);
+    clip.height = std::min(bottom, batch.clip.y + batch.clip.height) - clip.y;
+    if (clip.IsEmpty()) continue;
+    const Bitmap& texture = batch.texture ? batch.texture->bitmap : soFar;
+    for (int index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; index += 3) {
+      const auto corner = [&](int which) { return frame.corners[batch.firstCorner + frame.indices[index + which]]; };
+      DrawTriangle(picture, texture, clip, {corner(0), corner(1), corner(2)});
+    }
+  }
+}
+
+// Each thread has rows of its own, so the picture is the same however many there are.
+void DrawInBands(const Frame& frame, std::span<const Frame::Batch> batches, const Bitmap& soFar, Bitmap& picture) {
+  constexpr int kMostBands = 8;
+  const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands);
+  std::vector<std::jthread> threads;
+  for (int band = 0; band < bands; ++band) {
+    const int top = frame.height * band / bands, bottom = frame.height * (band + 1) / bands;
+    threads.emplace_back([&, top, bottom] { DrawRows(frame, batches, soFar, picture, top, bottom); });
   }
 }
 
@@ -105,14 +157,9 @@ void DrawTriangle(Bitmap& picture, const Bitmap& texture, const PixelRect& clip,
 void Rasterize(const Frame& frame, Bitmap& picture) {
   if (picture.Width() != frame.width || picture.Height() != frame.height) picture = Bitmap(frame.width, frame.height);
   picture.Fill(frame.background);
-  for (const Frame::Batch& batch : frame.batches) {
-    const Bitmap soFar = batch.texture ? Bitmap() : picture;
-    const Bitmap& texture = batch.texture ? batch.texture->bitmap : soFar;
-    for (int index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; index += 3) {
-      const auto corner = [&](int which) { return frame.corners[batch.firstCorner + frame.indices[index + which]]; };
-      DrawTriangle(picture, texture, batch.clip, {corner(0), corner(1), corner(2)});
-    }
-  }
+  const auto warp = std::ranges::find(frame.batches, nullptr, &Frame::Batch::texture);
+  DrawInBands(frame, {frame.batches.begin(), warp}, {}, picture);
+  if (warp != frame.batches.end()) DrawInBands(frame, {warp, frame.batches.end()}, Bitmap(picture), picture);
 }
 
 }  // namespace Engine
