@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Engine/Application.h"
+#include "Engine/Render/Display.h"
 #include "Engine/Render/Window.h"
 #include "Engine/Time/Time.h"
 
@@ -40,6 +41,7 @@ void WaitWhileLost(Engine::Window& window) {
 
 void RunInWindow(Engine::Window& window) {
   double due = Now();
+  double shown = 0;
   while (true) {
     std::this_thread::sleep_for(std::chrono::duration<double>(due - Now()));
     window.HandleEvents();
@@ -55,6 +57,9 @@ void RunInWindow(Engine::Window& window) {
       Application::RunFrame();
       due += kStep;
     } while (due + kSlack < now && !Application::IsQuitRequested());
+
+    if (due - shown + kSlack < 1.0 / Engine::Display::targetFrameRate) continue;
+    shown = due;
     window.Present();
   }
 }

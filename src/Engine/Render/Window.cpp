@@ -4,6 +4,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Backend/Presenter.h"
 #include "Engine/Render/Backend/Sdl.h"
+#include "Engine/Render/Display.h"
 #include "Engine/Render/Renderer.h"
 
 namespace Engine {
@@ -84,6 +85,7 @@ class Window::Desktop {
 
   void Present() {
     if (minimized_) return;
+    FollowDisplay();
     const PixelRect place = Letterbox();
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
@@ -92,6 +94,16 @@ class Window::Desktop {
   }
 
  private:
+  void FollowDisplay() {
+    if (std::exchange(verticalSync_, Display::verticalSync) != Display::verticalSync)
+      SDL_RenderSetVSync(renderer_.get(), verticalSync_);
+    if (std::exchange(resolution_, Display::resolution) != Display::resolution) {
+      int height = 0;
+      SDL_GetWindowSize(window_.get(), nullptr, &height);
+      SDL_SetWindowSize(window_.get(), height * resolution_.x / resolution_.y, height);
+    }
+  }
+
   void HandleChange(int change) {
     if (change == SDL_WINDOWEVENT_MINIMIZED) minimized_ = true;
     if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) minimized_ = false;
@@ -129,6 +141,8 @@ class Window::Desktop {
   Sdl::Owned<SDL_Window> window_;
   Sdl::Owned<SDL_Renderer> renderer_;
   std::unique_ptr<Presenter> presenter_;
+  glm::ivec2 resolution_{Screen::kWidth, Screen::kHeight};
+  bool verticalSync_ = true;
   bool minimized_ = false;
   bool unfocused_ = false;
 };
