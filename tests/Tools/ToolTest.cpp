@@ -1,0 +1,93 @@
+#include <cstdio>
+
+#include <sys/wait.h>
+
+#include "Support/EngineTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// Runs the built tools as a developer would.
+class ToolTest : public EngineTest {
+ protected:
+  struct Outcome {
+    int status;
+    std::string output;
+  };
+
+  Outcome RunTool(const std::string& tool, const std::string& arguments) const {
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").replace_filename(tool);
+    const std::string command = fmt::format("'{}' --content content --content '{}/content' {} 2>&1", program.string(),
+                                            TempFolder().string(), arguments);
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    for (int c = 0; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+    return {WEXITSTATUS(pclose(pipe)), output};
+  }
+
+  Outcome Play(const std::string& script) {
+    AddFile("script", script);
+    return RunTool("playtest", "--content tests/content - <'" + (TempFolder() / "content/script").string() + "'");
+  }
+};
+
+TEST_F(ToolTest, AScriptThatHoldsExitsZero) {
+  const Outcome outcome = Play(R"(
+put save Pilot {"name": "A # B", "kills": [1, 2.0]}   # a comment
+launch PlaytestSample
+tap "Open"
+tap @Button.SetInteractable(false)
+tap Sheet/Close
+expect hidden Sheet
+expect field @Button.interactable false
+tap Switch
+expect visible @Toggle.whenOn
+call Toggle.SetOn false
+expect hidden Lamp
+expect text Open Open
+kill
+expect save Pilot {"kills": [1, 2]}
+expect pref Pilot absent
+launch PlaytestSample
+expect field @Button.interactable true
+allow log no scene 'Nowhere'
+load Nowhere
+expect log Nowhere
+monkey 20
+)");
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+}
+
+TEST_F(ToolTest, AScriptThatDoesNotHoldSaysWhereAndWhy) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"tap Close", "found UI/Sheet/Close inactive"},
+      {"tap Open\ntap Open", "covered by UI/Sheet"},
+      {"expect text Caption Shut", R"(expected "Shut", found "Open")"},
+      {"expect visible Nothing", "nothing of the kind"},
+      {"until scene Menu 1", "still PlaytestSample"},
+      {"expect save Missing 1", "expected 1, found absent"},
+      {"load Nowhere", "logged an error: there is no scene 'Nowhere'"},
+      {"expect log Hacked", "found none"},
+      {"quit\nwait 1", "expected a running game"},
+      {"wait 1 2", "the end of the line"},
+      {"dance", "expected a command"},
+  };
+  for (const auto& [lines, message] : cases) {
+    const Outcome outcome = Play("launch PlaytestSample\n" + lines + "\nprint screen\n");
+    EXPECT_EQ(outcome.status, 1) << lines;
+    EXPECT_THAT(outcome.output, HasSubstr(fmt::format("-:{}: ", 2 + std::ranges::count(lines, '\n'))));
+    EXPECT_THAT(outcome.output, HasSubstr(message));
+  }
+}
+
+TEST_F(ToolTest, TheContentCheckFailsOnABrokenFileWithOneMessage) {
+  AddFile("templates/Broken.yaml", "name: Broken\nNoSuchClass:\n");
+  AddFile("scenes/UsesIt.yaml", "children: [{use: Broken}]");
+  const Outcome outcome = RunTool("check-content", "");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.output, testing::EndsWith("templates/Broken.yaml:2: unknown class 'NoSuchClass'\n"));
+  EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+}
+
+}  // namespace

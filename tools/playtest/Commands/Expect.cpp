@@ -1,0 +1,71 @@
+// Checks of the screen and of the log.
+#include "Command.h"
+#include "Engine/Core/Json.h"
+#include "Engine/Scene/Scenes.h"
+#include "Run.h"
+#include "Sight.h"
+#include "Target.h"
+
+namespace Playtest {
+namespace {
+
+using enum Command::Needs;
+
+/// The object's own label, or the first below it, such as a button's caption.
+std::optional<std::string> LabelWithin(const Engine::Object& object) {
+  std::optional<std::string> label = LabelOf(object);
+  for (const auto& child : object.ChildList()) {
+    if (!label && child->IsActive()) label = LabelWithin(*child);
+  }
+  return label;
+}
+
+bool IsLogged(const std::string& text) {
+  return std::ranges::any_of(Run::Current().Read("log"),
+                             [&](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+const Command scene("expect scene", RunningGame, [](Words& words) {
+  const std::string name = words.Word();
+  if (Engine::Scenes::ActiveName() != name) throw Failure("scene " + name, Engine::Scenes::ActiveName());
+});
+
+const Command visible("expect visible", RunningGame, [](Words& words) {
+  const Target target(words);
+  if (!target.Visible()) throw Failure(target.Text() + " to be visible", target.Absence());
+});
+
+const Command hidden("expect hidden", RunningGame, [](Words& words) {
+  const Target target(words);
+  if (const auto shown = target.Visible()) throw Failure(target.Text() + " to be hidden", shown->Path() + " visible");
+});
+
+const Command text("expect text", RunningGame, [](Words& words) {
+  const Engine::Object& object = Target(words).Any();
+  const std::string expected = words.Text();
+  const std::optional<std::string> found = LabelWithin(object);
+  if (found != expected)
+    throw Failure('"' + expected + '"', found ? '"' + *found + '"' : "no label on " + object.Path());
+});
+
+const Command field("expect field", RunningGame, [](Words& words) {
+  const Engine::Value found = Target(words).FieldValue();
+  const Engine::Value expected = words.Json();
+  if (!Matches(expected, found)) throw Failure(Engine::ToJson(expected), Engine::ToJson(found));
+});
+
+const Command log("expect log", Nothing, [](Words& words) {
+  const std::string wanted = words.Text();
+  if (!IsLogged(wanted)) throw Failure("a log line with \"" + wanted + '"', "none");
+});
+
+const Command noLog("expect no log", Nothing, [](Words& words) {
+  const std::string unwanted = words.Text();
+  if (IsLogged(unwanted)) throw Failure("no log line with \"" + unwanted + '"', "one");
+});
+
+// The stage looks these up when an error is logged.
+const Command allowLog("allow log", Nothing, [](Words& words) { words.Text(); });
+
+}  // namespace
+}  // namespace Playtest

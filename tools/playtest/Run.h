@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "App/Options.h"
+#include "Script.h"
+
+namespace Playtest {
+
+/// One run of a script, as every process that takes part in it sees it.
+///
+/// The first process never touches the game. It forks one process for each launch, and one for the lines between two
+/// launches, so that each starts with fresh statics. What one of them leaves for the next goes through `Carried`.
+struct Run {
+  /// Lives in memory that the processes share.
+  struct Carried {
+    size_t nextLine = 0;
+    int launches = 0;
+    bool killedOnPurpose = false;
+    char clock[64] = "2026-06-10T10:00:00+02:00";
+    int windowWidth = 720, windowHeight = 1280;
+  };
+
+  static Run& Current();
+
+  /// Runs the whole script, and returns whether every line held.
+  bool Play();
+
+  /// A setting for this process and for every later one.
+  void Set(const std::string& assignment) const;
+  /// Ends a process that a command started, such as a server, when the run ends.
+  void KillAtEnd(pid_t process) const;
+
+  // Lists of lines that last for the whole run, whichever process adds to them.
+  void Append(const std::string& list, std::string_view line) const;
+  std::vector<std::string> Read(const std::string& list) const;
+
+  /// Prints a failure, as of the line that is being run.
+  void Report(std::string_view problem) const;
+
+  std::string scriptName;
+  std::vector<Line> lines;
+  App::Options options;
+  uint64_t seed = 1;
+  bool realtime = false;
+  bool verbose = false;
+  /// Removed when the run ends.
+  std::string scratchFolder;
+  Carried* carried = nullptr;
+};
+
+}  // namespace Playtest

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Engine/Core/Event.h"
+
+/// The game inside one process of a run, as the commands drive it.
+namespace Playtest::Stage {
+
+/// Runs lines until the script ends or needs a new process. Returns whether they held.
+bool PlayLines();
+
+bool IsRunning();
+void Launch(const std::string& firstScene);
+void Quit();
+[[noreturn]] void Kill();
+void Suspend();
+void Resume();
+
+// These throw a `Failure` as soon as the game logs an error that the script does not allow.
+void RunFrames(int count = 1);
+void RunSeconds(double seconds);
+/// Runs frames until the condition holds. Returns false when the limit comes first.
+bool RunUntil(const std::function<bool()>& condition, double limitSeconds);
+
+/// Whatever plays along, such as the pilot, feeds its input here.
+inline Engine::Event<> BeforeFrame;
+
+}  // namespace Playtest::Stage
