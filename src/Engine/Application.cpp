@@ -7,6 +7,9 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Time/Scheduler.h"
 #include "Engine/Time/Timeline.h"
+#include "Engine/UI/Gui.h"
+#include "Engine/UI/Layout.h"
+#include "Engine/UI/Pointer.h"
 
 namespace Engine::Application {
 namespace {
@@ -35,6 +38,7 @@ void RunFrame() {
 
   Completions::Deliver();
   Input::Latch();
+  Pointer::Dispatch();
 
   Physics::Step();
 
@@ -50,6 +54,9 @@ void RunFrame() {
 
   Lifecycle::RunDestroys();
   Scenes::RunPendingLoad();
+
+  Gui::EndFrame();
+  Layout::RunPending();
 }
 
 void SetPaused(bool paused) {

@@ -1,0 +1,9 @@
+#include "Engine/UI/Mask.h"
+
+#include "Engine/Scene/Describe.h"
+
+namespace Engine {
+
+REGISTER_COMPONENT(Mask);
+
+}  // namespace Engine

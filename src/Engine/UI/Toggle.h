@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Engine/Scene/Signal.h"
+#include "Engine/UI/Control.h"
+
+namespace Engine {
+
+/// Keeps at most one of the toggles below it on, as for tabs.
+class ToggleGroup final : public Component {
+ public:
+  static void Describe(Schema<ToggleGroup>& schema);
+
+  /// Lets a click switch off the one that is on.
+  bool allowSwitchOff = false;
+};
+
+/// A switch that a click flips.
+class Toggle : public Control {
+ public:
+  static void Describe(Schema<Toggle>& schema);
+
+  bool IsOn() const { return isOn_; }
+  void SetOn(bool on);
+  void SetOnWithoutNotify(bool on);
+
+  /// Objects that are active only while it is on, and only while it is off.
+  Ref<Object> whenOn, whenOff;
+  Signal<bool> onValueChanged;
+  /// When it goes on.
+  Signal<> onSelected;
+
+ protected:
+  void OnWake() override { ShowState(); }
+  void OnClicked() override;
+
+ private:
+  std::vector<Ref<Toggle>> Rivals() const;
+  void ShowState() const;
+
+  bool isOn_ = false;
+};
+
+}  // namespace Engine
