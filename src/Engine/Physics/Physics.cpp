@@ -8,14 +8,15 @@
 namespace Engine::Physics {
 namespace {
 
-/// A collider as it was when a contact was found. Nothing is freed before the end of the frame.
+/// A collider as it was when the step began. Nothing is freed before the end of the frame.
 struct Side {
-  explicit Side(Collider& collider) : collider(&collider), identity(collider.Identity()) {}
+  explicit Side(Collider& collider) : collider(&collider), object(&collider.Owner()), identity(collider.Identity()) {}
 
   /// False once an earlier contact has hidden it, even if its pool has handed it out again since.
   bool IsUnchanged() const { return collider->Identity() == identity; }
 
   Collider* collider;
+  Object* object;
   uint32_t identity;
 };
 
@@ -23,8 +24,9 @@ struct Contact {
   Side first, second;
 };
 
-/// One layer's shapes in this frame, in the order of its colliders.
+/// One layer's colliders in this frame, laid flat so that the search for contacts visits no object.
 struct LayerView {
+  std::vector<Side> sides;
   std::vector<Shape> shapes;
   Grid grid;
   bool isGridFilled = false;
@@ -36,15 +38,38 @@ std::vector<Layer> occupiedLayers;
 std::vector<Contact> contacts;
 PairSet touching, touchingBefore;
 
+// Objects lie scattered in memory, and with thousands of them most of a step would go on waiting for it. So the two
+// walks that visit them ask for what they will need some items ahead, one link of each pointer chain at a time.
+constexpr size_t kLookAhead = 6;
+
+template <class T>
+[[gnu::always_inline]] inline void Prefetch(const T* thing) {
+  constexpr size_t kCacheLine = 64;
+  const auto* bytes = reinterpret_cast<const char*>(thing);
+  for (size_t at = 0; at < sizeof(T); at += kCacheLine) __builtin_prefetch(bytes + at);
+  __builtin_prefetch(bytes + sizeof(T) - 1);
+}
+
+void TakeShapes(const std::vector<Collider*>& colliders, LayerView& view) {
+  view.isGridFilled = false;
+  view.sides.clear();
+  view.shapes.clear();
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    if (i + 2 * kLookAhead < colliders.size()) {
+      Prefetch(colliders[i + 2 * kLookAhead]);
+      Prefetch(&colliders[i + kLookAhead]->Owner());
+    }
+    view.sides.emplace_back(*colliders[i]);
+    view.shapes.push_back(colliders[i]->WorldShape());
+  }
+}
+
 void TakeShapes() {
   occupiedLayers.clear();
   for (Layer layer; layer.index < Layer::kMost; ++layer.index) {
     if (Collider::EnabledOn(layer).empty()) continue;
     occupiedLayers.push_back(layer);
-    LayerView& view = views[layer.index];
-    view.isGridFilled = false;
-    view.shapes.clear();
-    for (Collider* collider : Collider::EnabledOn(layer)) view.shapes.push_back(collider->WorldShape());
+    TakeShapes(Collider::EnabledOn(layer), views[layer.index]);
   }
 }
 
@@ -56,14 +81,13 @@ void FindContacts(Layer first, Layer second) {
   if (!std::exchange(gridded.isGridFilled, true)) gridded.grid.Fill(gridded.shapes);
 
   const std::vector<Shape>& shapes = views[many.index].shapes;
-  const std::vector<Collider*>& seekers = Collider::EnabledOn(many);
-  const std::vector<Collider*>& sought = Collider::EnabledOn(few);
   const bool withinOneLayer = first.index == second.index;
   for (int i = 0; i < std::ssize(shapes); ++i) {
     gridded.grid.ForEachNear(shapes[i].bounds, [&](int j) {
       if ((withinOneLayer && j >= i) || !shapes[i].Overlaps(gridded.shapes[j])) return;
-      if (&seekers[i]->Owner() == &sought[j]->Owner()) return;
-      const Side seeker(*seekers[i]), found(*sought[j]);
+      const Side& seeker = views[many.index].sides[i];
+      const Side& found = gridded.sides[j];
+      if (seeker.object == found.object) return;
       contacts.push_back(firstIsFewer ? Contact{found, seeker} : Contact{seeker, found});
     });
   }
@@ -78,16 +102,29 @@ void FindContacts() {
   }
 }
 
+[[gnu::always_inline]] inline void PrefetchBeyond(size_t contact, Side Contact::*side) {
+  if (contact + 3 * kLookAhead >= contacts.size()) return;
+  const auto componentsAt = [&](size_t stage) -> auto& {
+    return (contacts[contact + stage * kLookAhead].*side).object->Components();
+  };
+  __builtin_prefetch(&componentsAt(3));
+  __builtin_prefetch(componentsAt(2).data());
+  for (const auto& component : componentsAt(1)) Prefetch(component.get());
+}
+
 void ReportContacts() {
   std::swap(touching, touchingBefore);
   touching.Reset(contacts.size());
-  for (const auto& [first, second] : contacts) {
+  for (size_t i = 0; i < contacts.size(); ++i) {
+    PrefetchBeyond(i, &Contact::first);
+    PrefetchBeyond(i, &Contact::second);
+    const auto& [first, second] = contacts[i];
     if (!first.IsUnchanged() || !second.IsUnchanged()) continue;
     touching.Insert(first.identity, second.identity);
     const bool stays = touchingBefore.Contains(first.identity, second.identity);
     const auto hook = stays ? &Component::OnTriggerStay : &Component::OnTriggerEnter;
-    Component::Broadcast(first.collider->Owner(), hook, *second.collider);
-    Component::Broadcast(second.collider->Owner(), hook, *first.collider);
+    Component::Broadcast(*first.object, hook, *second.collider);
+    Component::Broadcast(*second.object, hook, *first.collider);
   }
 }
 
