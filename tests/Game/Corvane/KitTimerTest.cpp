@@ -1,4 +1,4 @@
-#include "Game/Corvane/Core/Fu.h"
+#include "Game/Corvane/Core/ExtensionMethods.h"
 #include "Support/EngineTest.h"
 #include "Support/Probe.h"
 
@@ -35,6 +35,14 @@ TEST_F(KitTimerTest, ACountedTimerCompletesAfterItsLastRunOrAtADisable) {
   RunSeconds(2);
   owner->SetEnabled(false);
   EXPECT_THAT(notes, ElementsAre("empty0", "run0", "run30", "run60", "done60", "cut120"));
+}
+
+TEST_F(KitTimerTest, AnEndlessTimerCompletesAtADisable) {
+  ExtensionMethods::DoActionEveryTime(*owner, 1, Note("run"), Note("done"), true);
+  RunSeconds(2.5);
+  owner->SetEnabled(false);
+  RunSeconds(1);
+  EXPECT_THAT(notes, ElementsAre("run0", "run60", "run120", "done150"));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "Game/Corvane/Core/Fu.h"
 
+#include "Engine/UI/Pointer.h"
+#include "Game/Corvane/Core/Const.h"
+
 namespace Corvane::Fu {
 
 Engine::Task Delay(float timeSec, Action action, Engine::Component& component) {
@@ -22,6 +25,12 @@ Engine::Task DoActionEveryTime(float timeSec, int count, Action action, Action c
 
 Engine::Task DoActionEveryTime(float timeSec, int count, Action action, Engine::Component& addTo, bool doOnStart) {
   return DoActionEveryTime(timeSec, count, std::move(action), {}, addTo, doOnStart);
+}
+
+bool IsPointerOverUIObject() { return Engine::Pointer::IsOverUi(); }
+
+Engine::Ref<Engine::Object> SpawnExplosion(Engine::Template explosion, Engine::Vec2 pos, float rot) {
+  return explosion ? Const::ExplosionPool()->Spawn(explosion, pos, rot) : nullptr;
 }
 
 }  // namespace Corvane::Fu
