@@ -9,7 +9,9 @@
 #include "Game/Corvane/Core/WaveManager.h"
 #include "Game/Online/PvP/UIManagerPVP.h"
 #include "Game/Player/PlayerAttack.h"
+#include "Game/Player/Bullets/RocketExplosion.h"
 #include "Support/GameTest.h"
+#include "Support/Tables.h"
 
 using namespace Corvane;
 using namespace Engine;
@@ -121,6 +123,21 @@ TEST_F(BattleKitTest, TwoBulletsThatKillInOneFrameCountOnce) {
   EXPECT_EQ(LevelManager::Score(), 0);
   EXPECT_THAT(LevelManager::enemyKilled, IsEmpty());
   EXPECT_THAT(PlayerAttack::onScreenBulletList, IsEmpty());
+}
+
+TEST_F(BattleKitTest, ABlastHurtsOnceByTheRocketsPowerAndABulletEndsOutsideThePicture) {
+  LoadTables();
+  Play({"{use: Turn}"});
+  Foe()->currentHP = 100000;
+  AddFile("templates/Boom.yaml", "tag: Rocket\nRocketExplosion:\nCircleCollider: {layer: PlayerBullet}");
+  const auto blast = Fu::SpawnExplosion(Template::Load("Boom"), {0, 0})->Get<RocketExplosion>();
+  const auto inside = Bullet::Spawn(Template::Load("Shell"), {0, 8.15f});
+  const auto outside = Bullet::Spawn(Template::Load("Shell"), {0, 8.25f});
+  RunFrames(8);
+  EXPECT_GE(blast->Power(), 1);
+  EXPECT_EQ(Foe()->currentHP, 100000 - static_cast<int>(blast->Power()));
+  EXPECT_TRUE(inside->Owner().IsActive());
+  EXPECT_FALSE(outside->Owner().IsActive());
 }
 
 TEST_F(BattleKitTest, ATimeOutMovesTheLevelOnButVictoryWaitsForTheSurvivors) {
