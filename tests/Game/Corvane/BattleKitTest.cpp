@@ -8,8 +8,8 @@
 #include "Game/Corvane/Core/TurnManager.h"
 #include "Game/Corvane/Core/WaveManager.h"
 #include "Game/Online/PvP/UIManagerPVP.h"
-#include "Game/Player/PlayerAttack.h"
 #include "Game/Player/Bullets/RocketExplosion.h"
+#include "Game/Player/PlayerAttack.h"
 #include "Support/GameTest.h"
 #include "Support/Tables.h"
 
@@ -75,8 +75,8 @@ KitTurn: {totalEnemy: $count, path: $path, timeToBegin: $begin, timeToEnd: $end,
   void Play(const std::vector<std::string>& waves, const std::string& levelOverrides = "") {
     std::string list;
     for (const std::string& turns : waves) list += "{use: battle/Wave, turns: [" + turns + "]},";
-    LoadSceneText("children: [{use: battle/Pools}, {use: battle/DeadZone}, {use: battle/Level, waves: [" + list + "], " +
-                  levelOverrides + "}]");
+    LoadSceneText("children: [{use: battle/Pools}, {use: battle/DeadZone}, {use: battle/Level, waves: [" + list +
+                  "], " + levelOverrides + "}]");
     level = The<LevelManager>();
     level->OnStartWave.Subscribe(kForever, [this](int ended) { endedWaves.push_back(ended); });
     level->OnGameStateChange.Subscribe(kForever, [this](GameStateType state) { announced.push_back(state); });

@@ -1,6 +1,6 @@
-#include "Game/Corvane/Core/FuCore.h"
-
 #include <gmock/gmock.h>
+
+#include "Game/Corvane/Core/FuCore.h"
 
 using namespace Corvane::FuCore;
 

@@ -73,7 +73,8 @@ void BaseEnemy::Restart() {
 void BaseEnemy::SetPathAndAction(Engine::Template path, const std::vector<PointAndAction>& pointAndAction,
                                  int framePauseAfterSetPath) {
   if (path) SetPath(path, framePauseAfterSetPath);
-  for (const PointAndAction& trigger : pointAndAction) SetAction(trigger.type, trigger.x, trigger.actionName, trigger.y);
+  for (const PointAndAction& trigger : pointAndAction)
+    SetAction(trigger.type, trigger.x, trigger.actionName, trigger.y);
 }
 
 void BaseEnemy::SetPath(Engine::Template path, int framePauseAfterSetPath) {

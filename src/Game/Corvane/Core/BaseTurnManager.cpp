@@ -7,7 +7,9 @@ namespace Corvane {
 
 REGISTER_COMPONENT(BaseTurnManager);
 
-void BaseTurnManager::Describe(Engine::Schema<BaseTurnManager>& schema) { schema.Field("path", &BaseTurnManager::path); }
+void BaseTurnManager::Describe(Engine::Schema<BaseTurnManager>& schema) {
+  schema.Field("path", &BaseTurnManager::path);
+}
 
 void BaseTurnManager::CheckContent() const {
   if (path && !path->Get<Engine::Path>()) ReportProblem("the path's template has no Path");

@@ -52,7 +52,8 @@ void TurnManager::InitEnemy(Engine::Ref<BaseEnemy> enemy, const MiniTurn& miniTu
   enemy->index = enemyIndex;
   enemy->properties = miniTurn.properties;
   enemy->Restart();
-  // Without an interval the enemies come one a frame. Each is held until the last has come, so that they leave together.
+  // Without an interval the enemies come one a frame. Each is held until the last has come, so that they leave
+  // together.
   const int heldFrames = timeToNextEnemy > 0 ? 0 : totalEnemy - enemyIndex + 2;
   enemy->SetPathAndAction(path, miniTurn.pointAndAction, heldFrames);
 

@@ -2,7 +2,8 @@
 
 #include "Engine/Scene/Component.h"
 
-/// A rocket's blast, as strong and as wide as the weapon's level makes it. The hit boxes that it touches take its power.
+/// A rocket's blast, as strong and as wide as the weapon's level makes it. The hit boxes that it touches take its
+/// power.
 class RocketExplosion : public Engine::Component {
  public:
   static void Describe(Engine::Schema<RocketExplosion>& schema);
