@@ -1,5 +1,6 @@
 #include "Game/Foundation/Data/Claim.h"
 
+#include "Game/Analytics/FirebaseLogger.h"
 #include "Game/Foundation/Data/GameUnit.h"
 
 namespace Vuzad::Data {
@@ -12,7 +13,8 @@ void Claim::Pay() const {
     wallet->AddStar(amount);
   }
   // TODO: call LogManager's LogResource("source", itemType, itemId, "gem" or "gold", amount, OpenLevelNormal).
-  // TODO: call FirebaseLogger's LogCoinChange("Gem" or "Star", amount, the wallet's new total of it, changeType).
+  const int total = inGems ? wallet->GemNumber() : wallet->StarNumber();
+  FirebaseLogger::LogCoinChange(inGems ? "Gem" : "Star", amount, total, changeType);
 }
 
 }  // namespace Vuzad::Data

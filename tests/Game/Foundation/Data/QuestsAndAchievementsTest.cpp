@@ -4,6 +4,8 @@
 #include "Game/Foundation/Data/DailyQuestHandler.h"
 #include "Game/Foundation/Data/GameUnit.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
+#include "Game/Foundation/Startup/InitFirebase.h"
+#include "Platform/Analytics/Recorder.h"
 #include "Support/GameTest.h"
 #include "Support/Tables.h"
 
@@ -93,6 +95,15 @@ TEST_F(DailyQuestTest, AClaimIsStoredBeforeItIsPaidAndPaysOnce) {
   Quests()->ClaimQuest(DailyQuestType::DestroyEnemies);
   EXPECT_EQ(GameUnit::Instance()->GemNumber(), 20);
   EXPECT_EQ(GameUnit::Instance()->StarNumber(), 1300);
+}
+
+TEST_F(DailyQuestTest, AClaimIsReportedWithTheNewTotal) {
+  InitFirebase::Instance()->firebaseInitialized = true;
+  Quests()->ClaimQuest(DailyQuestType::DestroyEnemies);
+  ASSERT_FALSE(Analytics::Recorder::Recent().empty());
+  const Engine::Value& report = Analytics::Recorder::Recent().back().parameters;
+  EXPECT_EQ(report["coin_name_param"].AsText(), "Star");
+  EXPECT_EQ(report["coin_total_after_change_param"].AsInt(), 1300);
 }
 
 TEST_F(AchievementTest, EachClaimClimbsOneStepAndIsStoredAtOnce) {
