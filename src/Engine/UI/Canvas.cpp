@@ -33,9 +33,9 @@ void DrawTree(const Object& object, Affine view, DrawList& list) {
   const DrawList::Scope scope(list);
   list.Tint(look.tint);
   if (look.grey) list.SetGrey(true);
-  if (look.scale != 1) {
+  if (look.scale != 1 || look.offset != Vec2(0)) {
     const Vec2 middle = object.ToWorld().Point(object.Get<RectTransform>()->LocalBounds().Center());
-    view = view * ScaledAbout(middle, look.scale);
+    view = view * Affine{.origin = object.ToWorld().Vector(look.offset)} * ScaledAbout(middle, look.scale);
     list.SetView(view);
   }
   for (const auto& component : object.Components()) {

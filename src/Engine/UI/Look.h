@@ -11,6 +11,8 @@ struct Look {
   Color tint;
   /// About the middle of its rectangle. Only the drawing is scaled.
   float scale = 1;
+  /// In the object's own units. Only the drawing is moved.
+  Vec2 offset{0};
   bool grey = false;
   bool clips = false;
   bool takesPointer = true;
