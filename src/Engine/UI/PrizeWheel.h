@@ -17,8 +17,8 @@ class PrizeSlot final : public Component {
   float weight = 1;
 };
 
-/// Draws a slot by weight, and turns its disc clockwise until that slot is at the top. A spin runs in real time, and on to
-/// its end even if the wheel is hidden, so that a prize that was paid for is never lost.
+/// Draws a slot by weight, and turns its disc clockwise until that slot is at the top. A spin runs in real time, and on
+/// to its end even if the wheel is hidden, so that a prize that was paid for is never lost.
 class PrizeWheel final : public Component {
  public:
   static void Describe(Schema<PrizeWheel>& schema);

@@ -10,7 +10,8 @@ namespace Engine {
 class StackedScreen : public AnimatedView {};
 
 /// Shows one screen at a time over a default screen that always shows. A screen that is covered is hidden, and comes
-/// back when those above it have closed. The screens are below it in the hierarchy, and all but the default start hidden.
+/// back when those above it have closed. The screens are below it in the hierarchy, and all but the default start
+/// hidden.
 class ScreenStack final : public Component {
  public:
   static void Describe(Schema<ScreenStack>& schema);

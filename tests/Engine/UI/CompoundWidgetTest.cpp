@@ -19,7 +19,8 @@ class CompoundWidgetTest : public EngineTest {
   }
 
   void LoadWheel(const std::string& weights) {
-    LoadSceneText("children: [{use: ui/PrizeWheel, prizes: [{each: " + weights + ", icon: Gem, text: 1, weight: $item}]}]");
+    LoadSceneText("children: [{use: ui/PrizeWheel, prizes: [{each: " + weights +
+                  ", icon: Gem, text: 1, weight: $item}]}]");
   }
 };
 

@@ -57,7 +57,9 @@ TEST_F(MapKitTest, TheCameraIgnoresDragsFromTheUiAndWhileItsMapIsHidden) {
 
 TEST_F(MapKitTest, TheMoverWalksThroughTheWaypointsEitherWayAndOneWalkAtATime) {
   const Ref<WaypointsMover> mover = The<WaypointsMover>();
-  const auto distanceTo = [&](const char* stop) { return glm::distance(mover->Owner().Position(), Named(stop)->Position()); };
+  const auto distanceTo = [&](const char* stop) {
+    return glm::distance(mover->Owner().Position(), Named(stop)->Position());
+  };
   int arrivals = 0;
   mover->Move(Named("Stop3"), Named("Stop1"), mover, [&] { ++arrivals; });
   mover->Move(Named("Stop0"), Named("Stop4"), mover, [] { FAIL(); });

@@ -37,7 +37,8 @@ children:
   static std::vector<std::string> ActiveScreens() {
     RunSeconds(1);
     std::vector<std::string> names;
-    for (const auto& screen : Named("Screens")->GetAllInChildren<StackedScreen>()) names.push_back(screen->Owner().Name());
+    for (const auto& screen : Named("Screens")->GetAllInChildren<StackedScreen>())
+      names.push_back(screen->Owner().Name());
     return names;
   }
 
