@@ -160,3 +160,16 @@ TEST_F(DrawingTest, TheContentCheckFindsArtThatWouldComeOutWrong) {
   for (const char* expected : {"sizeless.svg:1", "fancy.svg:2", "fancy.svg:3", "fancy.svg:4", "no sprite 'nothing'"})
     EXPECT_THAT(problems, Contains(HasSubstr(expected)));
 }
+
+TEST_F(DrawingTest, ASpriteUnderACanvasTakesItsTurnThereAndIsMasked) {
+  const Bitmap picture = Draw(R"(
+  - Canvas:
+    children:
+      - RectTransform: {size: [160, 160]}
+        Mask:
+        children:
+          - {scale: 80, SpriteRenderer: {size: 5, color: "#ff0000", order: 20000}}
+          - {RectTransform: {size: [80, 80]}, Image: {color: "#0000ff"}})");
+  EXPECT_EQ(Count(picture, kBlue), 80 * 80);
+  EXPECT_EQ(Count(picture, kRed), 160 * 160 - 80 * 80);
+}
