@@ -1,0 +1,41 @@
+#include "Game/Foundation/Routing/Loading.h"
+
+#include "Engine/Scene/Describe.h"
+#include "Engine/UI/SceneLoader.h"
+#include "Game/Foundation/Data/GameStatistic.h"
+#include "Game/Foundation/Saves/ClientDataCache.h"
+#include "Game/Menu/Hangar/StepBarSelectPlane.h"
+#include "Game/Menu/ShowPopUpChoose.h"
+
+REGISTER_COMPONENT(Loading);
+
+void Loading::Describe(Engine::Schema<Loading>& schema) { schema.Field("bl", &Loading::bl).Required(); }
+
+void Loading::OnStart() {
+  if (Vuzad::Data::GameStatistic::Instance()->isChoosingLockingAirCraft || StepBarSelectPlane::isTryPlayGame) {
+    bl->LoadScene("Choithu");
+  } else if (ShowPopUpChoose::isFightBoss) {
+    StartIntercept();
+  } else {
+    // TODO: DropGoldHandler::Instance()->Starting()
+    ShowPopUpChoose::isFightEndLess ? StartAssault() : StartCampaign();
+  }
+}
+
+void Loading::StartIntercept() const {
+  // TODO: EventInit::PlayInMode with intercept (2), if EventInit::IsInitialized
+  ShowPopUpChoose::isFightBoss = false;
+  bl->LoadScene("Boss");
+}
+
+void Loading::StartAssault() const {
+  // TODO: EventInit::PlayInMode with assault (1), if EventInit::IsInitialized
+  ShowPopUpChoose::isFightEndLess = false;
+  bl->LoadScene("EndLess");
+}
+
+void Loading::StartCampaign() const {
+  // TODO: EventInit::PlayInMode with campaign (0), if EventInit::IsInitialized
+  bl->LoadScene("Level" + std::to_string(ShowPopUpChoose::openLevel));
+  ClientDataCache::SetOpenLevel(ShowPopUpChoose::modePlay, ShowPopUpChoose::openLevel);
+}
