@@ -6,8 +6,10 @@
 #include "Engine/Core/Content.h"
 #include "Engine/Core/Variables.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/UI/Localization.h"
 #include "Platform/Settings.h"
 #include "Platform/Storage/DataFolder.h"
+#include "Platform/Storage/Preferences.h"
 
 namespace App {
 namespace {
@@ -23,6 +25,15 @@ fs::path UsersDataFolder() {
   throw std::runtime_error("There is no home folder to keep saves in. Name a folder with --data.");
 }
 
+// What the player chooses in the game is remembered, and counts for more than the setting.
+void ChooseLanguage() {
+  namespace Localization = Engine::Localization;
+  static constexpr std::string_view kChosenKey = "Language";
+  Localization::ChooseLanguage(Platform::Preferences::GetString(kChosenKey, Platform::Settings::Text("language")));
+  Localization::LanguageChanged.Subscribe(
+      Engine::kForever, [] { Platform::Preferences::SetString(kChosenKey, Localization::CurrentLanguage()); });
+}
+
 }  // namespace
 
 void OpenFolders(const Options& options) {
@@ -36,6 +47,7 @@ void OpenFolders(const Options& options) {
 }
 
 void StartGame() {
+  ChooseLanguage();
   Engine::Variables::DefineGlobal("testers", Platform::Settings::Bool("testers"));
   Engine::Scenes::Load(Platform::Settings::Text("scene", "Boot"));
 }

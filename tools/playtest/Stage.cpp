@@ -49,6 +49,7 @@ void FailOnLoggedError() {
 
 void OpenStores() {
   App::Options options = Run::Current().options;
+  options.settings.insert(options.settings.begin(), "language=en");  // a script reads the same on every machine
   for (const std::string& setting : Run::Current().Read("settings")) options.settings.push_back(setting);
   App::OpenFolders(options);
   state = State::StoresOpen;

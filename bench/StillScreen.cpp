@@ -1,0 +1,34 @@
+#include "Engine/Render/Renderer.h"
+#include "Engine/Scene/Template.h"
+#include "Engine/UI/Layout.h"
+#include "Support/Bench.h"
+
+namespace {
+
+/// Runs and composes frames of a screen of 2,000 objects on which nothing changes. None may lay out or rasterise.
+void StillScreen(benchmark::State& state) {
+  const auto frame = [] {
+    RunFrames(1);
+    Engine::Renderer::Compose();
+  };
+  Engine::Instantiate(Engine::Template::Load("screen/Still"));
+  frame();
+
+  const int64_t layoutsBefore = Engine::Layout::RunCount();
+  const int glyphsBefore = Engine::Renderer::GetStatistics().rasterizedGlyphs;
+  for ([[maybe_unused]] auto iteration : state) frame();
+
+  const Engine::Renderer::Statistics drawn = Engine::Renderer::GetStatistics();
+  const int64_t layouts = Engine::Layout::RunCount() - layoutsBefore;
+  const int glyphs = drawn.rasterizedGlyphs - glyphsBefore;
+  state.counters["layouts"] = static_cast<double>(layouts);
+  state.counters["glyphs"] = glyphs;
+  state.counters["batches"] = drawn.batches;
+  state.counters["triangles"] = drawn.triangles;
+  if (layouts > 0 || glyphs > 0) state.SkipWithError("a still screen was laid out or rasterised again");
+  ClearScene();
+}
+
+BENCHMARK(StillScreen)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace

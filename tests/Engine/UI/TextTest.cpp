@@ -1,0 +1,80 @@
+#include "Engine/Core/ContentCheck.h"
+#include "Engine/Render/Font.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/UI/Localization.h"
+#include "Engine/UI/Text.h"
+#include "Support/UiTest.h"
+
+using namespace Engine;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+using TextTest = UiTest;
+
+TEST_F(TextTest, WrapsThenShrinksThenCuts) {
+  const auto within = [](Vec2 room) { return TextLayout::Within({{0, 0}, room}, "Mission complete", {.size = 30}); };
+  EXPECT_EQ(within({400, 40}).lineCount, 1);
+  EXPECT_EQ(within({180, 80}).lineCount, 2);
+  EXPECT_EQ(within({180, 80}).size, 30);
+  EXPECT_LT(within({180, 36}).size, 30);
+  EXPECT_FALSE(within({180, 36}).isCut);
+  EXPECT_EQ(within({90, 24}).glyphs.back().code, U'…');
+}
+
+TEST_F(TextTest, ColorTagsNest) {
+  const auto text = ParseMarkup("<color=#ff0000>a<color=#0000ff>b</color>c</color></color>d<3");
+  ASSERT_EQ(text.size(), 6);
+  EXPECT_EQ(text[1].color, (Color{0, 0, 1}));
+  EXPECT_EQ(text[2].color, (Color{1, 0, 0}));
+  EXPECT_FALSE(text[3].color);
+}
+
+TEST_F(TextTest, BadTextStaysInsideItsRectangle) {
+  LoadCanvas("- {name: Name, RectTransform: {size: [200, 60]}, Text: {outline: 2}}");
+  const Ref<Text> label = On<Text>("Name");
+  const std::string cases[] = {"\xff\xc3(\xf0\x9f\xed\xa0\x80 \xf4\x90\x80\x80", std::string(1000000, 'W'),
+                               std::string(5000, '\n') + "x", std::string("a\0b \U0001F600", 8),
+                               "</color></b><color=nonsense>a<color=#12>b<color=><i><color"};
+  for (const bool wrap : {true, false}) {
+    for (const std::string& text : cases) {
+      label->wrap = wrap;
+      label->SetText(text);
+      Renderer::Compose();
+      const TextLayout& layout = label->CurrentLayout();
+      EXPECT_FALSE(layout.glyphs.empty());
+      for (const TextLayout::Glyph& glyph : layout.glyphs) {
+        const Vec2 extent(Font::Regular().Advance(glyph.code, layout.size), Font::Regular().CapHeight(layout.size));
+        EXPECT_TRUE(label->Rect().LocalBounds().Contains(glyph.pen));
+        EXPECT_TRUE(label->Rect().LocalBounds().Contains(glyph.pen + extent));
+      }
+    }
+  }
+}
+
+TEST_F(TextTest, LabelsFollowTheLanguageUntilCodeSetsThem) {
+  AddFile("terms/test.yaml", "test_wave: {en: 'Wave {0}', es: 'Oleada {0}'}\ntest_half: {en: Half}");
+  LoadCanvas(R"(
+- {name: Hidden, active: false, Text: {term: test_wave, args: [3]}}
+- {name: Half, Text: test_half}
+- {name: Set, Text: test_wave})");
+  On<Text>("Set")->SetText("12");
+  setenv("LC_ALL", "es_MX.UTF-8", 1);
+  Localization::ChooseLanguage("tlh");
+  EXPECT_EQ(On<Text>("Hidden")->GetText(), "Oleada 3");
+  EXPECT_EQ(On<Text>("Half")->GetText(), "test_half");
+  EXPECT_EQ(On<Text>("Set")->GetText(), "12");
+}
+
+TEST_F(TextTest, TheContentCheckFindsWhatCannotBeTranslated) {
+  AddFile("terms/test.yaml", "test_half: {en: Half}\ntest_comma: {en: Yes, sir, es: Sí}");
+  AddFile("scenes/Labels.yaml", "children: [{Text: test_none}, {Text: {text: Literal}}, {Text: {text: <b>x30</b>}}]");
+  const std::vector<std::string> problems = ContentCheck::RunAll();
+  for (const char* expected : {"'test_half' has no text in 'es'", "'sir'", "unknown term 'test_none'", "'Literal'"}) {
+    EXPECT_THAT(problems, Contains(HasSubstr(expected)));
+  }
+  EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("x30"))));
+}
+
+}  // namespace
