@@ -1,6 +1,6 @@
 # The libraries that the project uses. scripts/packages.txt names their Debian packages.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 find_package(benchmark REQUIRED)
 find_package(Boost 1.81 REQUIRED)
 find_package(box2d REQUIRED)

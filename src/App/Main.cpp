@@ -7,6 +7,7 @@
 #include "App/Launch.h"
 #include "App/WindowLoop.h"
 #include "Engine/Application.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Render/Window.h"
 #include "Engine/Scene/Scenes.h"
@@ -16,6 +17,7 @@ namespace {
 int Play(const App::Options& options) {
   App::OpenFolders(options);
   Engine::Window window("Veldra");
+  Engine::Audio::OpenDevice();
 
   // The log already has the file, the line and what is wrong.
   int status = EXIT_SUCCESS;

@@ -12,6 +12,7 @@ class SpriteRenderer : public Visual {
   static void Describe(Schema<SpriteRenderer>& schema);
 
   void SetSprite(const Sprite& value) override { sprite = value; }
+  Sprite GetSprite() const override { return sprite; }
 
   Bounds LocalBounds() const;
   /// The upright box around it.

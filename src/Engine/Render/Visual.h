@@ -14,6 +14,7 @@ class Visual : public Drawable {
   void SetAlpha(float alpha) { color.a = alpha; }
   /// Does nothing for a visual that shows no sprite.
   virtual void SetSprite(const Sprite& /*sprite*/) {}
+  virtual Sprite GetSprite() const { return {}; }
 
   Color color = kWhite;
 };

@@ -14,6 +14,7 @@ class Image : public Graphic {
   static void Describe(Schema<Image>& schema);
 
   void SetSprite(const Sprite& value) override { sprite = value; }
+  Sprite GetSprite() const override { return sprite; }
   void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
   void SetGrey(bool value) { grey = value; }
   void SetNativeSize();
