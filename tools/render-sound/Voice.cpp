@@ -115,8 +115,9 @@ double Sweep::At(double share) const { return from == to ? from : from * std::po
 
 bool Voice::Set(std::string_view key, const Engine::Value& value) {
   static const std::map<std::string_view, double Voice::*> kNumbers = {
-      {"glide", &Voice::glide}, {"resonance", &Voice::resonance}, {"noise", &Voice::noise}, {"detune", &Voice::detune},
-      {"drive", &Voice::drive}, {"attack", &Voice::attack}, {"decay", &Voice::decay}, {"release", &Voice::release}};
+      {"glide", &Voice::glide},   {"resonance", &Voice::resonance}, {"noise", &Voice::noise},
+      {"detune", &Voice::detune}, {"drive", &Voice::drive},         {"attack", &Voice::attack},
+      {"decay", &Voice::decay},   {"release", &Voice::release}};
   static const std::map<std::string_view, Sweep Voice::*> kSweeps = {
       {"pitch", &Voice::pitch}, {"lowpass", &Voice::lowpass}, {"highpass", &Voice::highpass}};
 

@@ -11,7 +11,8 @@ namespace {
 using Property = Channel::Property;
 
 const ContentCheck kAnimationFiles([] {
-  for (const std::string& name : Content::List("animations", ".yaml")) ContentCheck::Try([&] { ClipSet::FromValue(name); });
+  for (const std::string& name : Content::List("animations", ".yaml"))
+    ContentCheck::Try([&] { ClipSet::FromValue(name); });
 });
 
 bool IsStepped(Property property) { return property == Property::Sprite || property == Property::Active; }
@@ -38,7 +39,8 @@ float ReadTime(const std::string& key, const Value& entry) { return Value(key).A
 std::vector<Channel::Key> ReadKeys(Property property, const Value& written, float length) {
   std::vector<Channel::Key> keys;
   if (written.IsMap()) {
-    for (const auto& [time, value] : written.Entries()) keys.push_back({ReadTime(time, value), ReadSample(property, value)});
+    for (const auto& [time, value] : written.Entries())
+      keys.push_back({ReadTime(time, value), ReadSample(property, value)});
     std::ranges::sort(keys, {}, &Channel::Key::time);
   } else if (written.IsList()) {
     if (length <= 0) written.Fail("a list of keys needs the clip's 'length'");
@@ -55,14 +57,17 @@ std::vector<Channel::Key> ReadKeys(Property property, const Value& written, floa
 
 Channel ReadChannel(const std::string& name, const Value& written, float length) {
   static const std::map<std::string, Property> kProperties = {
-      {"position", Property::Position}, {"offset", Property::Offset}, {"angle", Property::Angle}, {"scale", Property::Scale},
-      {"color", Property::Color}, {"alpha", Property::Alpha}, {"sprite", Property::Sprite}, {"active", Property::Active}};
+      {"position", Property::Position}, {"offset", Property::Offset}, {"angle", Property::Angle},
+      {"scale", Property::Scale},       {"color", Property::Color},   {"alpha", Property::Alpha},
+      {"sprite", Property::Sprite},     {"active", Property::Active}};
 
   const size_t dot = name.rfind('.');
   const std::string path = dot == name.npos ? "" : name.substr(0, dot);
   const auto known = kProperties.find(dot == name.npos ? name : name.substr(dot + 1));
   if (known == kProperties.end())
-    written.Fail("'" + name + "' is no option of a clip, and does not end in position, offset, angle, scale, color, alpha, sprite or active");
+    written.Fail(
+        "'" + name +
+        "' is no option of a clip, and does not end in position, offset, angle, scale, color, alpha, sprite or active");
   if (known->second == Property::Active && path.empty()) written.Fail("a clip can only hide children; use an event");
   return {name, path, known->second, ReadKeys(known->second, written, length)};
 }

@@ -66,7 +66,8 @@ Channel::Sample Rig::Binding::Get() const {
 void Rig::Binding::Set(const Channel::Sample& sample) {
   switch (property) {
     case Property::Position:
-      return rect ? rect->SetAnchoredPosition(std::get<Vec2>(sample)) : object->SetLocalPosition(std::get<Vec2>(sample));
+      return rect ? rect->SetAnchoredPosition(std::get<Vec2>(sample))
+                  : object->SetLocalPosition(std::get<Vec2>(sample));
     case Property::Offset: {
       // Only the change is added, so that a path or a layout can move the object meanwhile.
       const Vec2 before = std::exchange(offset, std::get<Vec2>(sample));

@@ -64,7 +64,11 @@ Tween TweenAnimation::Build() {
     const Ref<CanvasGroup> group = Owner().Get<CanvasGroup>();
     add(group ? Tweens::Fade(group, *alpha, duration) : Tweens::Fade(Owner().Get<Visual>(), *alpha, duration));
   }
-  return all.Delayed(delay).Loops(loops, yoyo ? Loop::Yoyo : Loop::Restart).InRealTime(realTime).Reusable().OnComplete(this, [this] { onComplete.Raise(); });
+  return all.Delayed(delay)
+      .Loops(loops, yoyo ? Loop::Yoyo : Loop::Restart)
+      .InRealTime(realTime)
+      .Reusable()
+      .OnComplete(this, [this] { onComplete.Raise(); });
 }
 
 }  // namespace Engine

@@ -44,7 +44,8 @@ void Mixer::MakeRoomFor(Samples samples) {
     if (std::ranges::count_if(voices_, competes) >= limit) std::ranges::find_if(voices_, competes)->stopping = true;
   };
   const auto isOneShot = [](const Voice& voice) { return !voice.loop && !voice.stopping; };
-  stopOldest(kVoicesPerSound, [&](const Voice& voice) { return isOneShot(voice) && voice.samples.data() == samples.data(); });
+  stopOldest(kVoicesPerSound,
+             [&](const Voice& voice) { return isOneShot(voice) && voice.samples.data() == samples.data(); });
   stopOldest(kVoices, isOneShot);
   // One that has not been heard yet needs no fade.
   std::erase_if(voices_, [](const Voice& voice) { return voice.stopping && !voice.loop && voice.position == 0; });

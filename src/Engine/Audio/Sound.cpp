@@ -10,7 +10,8 @@ Sound Sound::FromValue(const Value& from) {
   sound.name_ = from.AsText();
   // Recipes lie in the subfolders; the top holds only what they share.
   const bool inSubfolder = sound.name_.find('/') != std::string::npos;
-  if (!inSubfolder || !Content::Exists("sound/" + sound.name_ + ".yaml")) from.Fail("unknown sound '" + sound.name_ + "'");
+  if (!inSubfolder || !Content::Exists("sound/" + sound.name_ + ".yaml"))
+    from.Fail("unknown sound '" + sound.name_ + "'");
   return sound;
 }
 

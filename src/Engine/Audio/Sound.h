@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-/// Names a sound effect or a piece of music, or none. As a field, content gives a recipe in `sound/`, such as `ui/Click`.
+/// Names a sound effect or a piece of music, or none. As a field, content gives a recipe in `sound/`, such as
+/// `ui/Click`.
 class Sound {
  public:
   Sound() = default;

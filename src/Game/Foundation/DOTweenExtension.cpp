@@ -17,7 +17,8 @@ Number Interpolate(Number from, Number to, float progress) {
 }
 
 template <class Number>
-Engine::Tween Count(Engine::Ref<Engine::Text> text, Number from, Number to, float duration, Convertor<Number> convertor) {
+Engine::Tween Count(Engine::Ref<Engine::Text> text, Number from, Number to, float duration,
+                    Convertor<Number> convertor) {
   return Engine::Tweens::Between(text, 0, 1, duration, [=](float progress) {
     const Number value = Interpolate(from, to, progress);
     text->SetText(convertor ? convertor(value) : fmt::to_string(value));
@@ -26,19 +27,23 @@ Engine::Tween Count(Engine::Ref<Engine::Text> text, Number from, Number to, floa
 
 }  // namespace
 
-Engine::Tween DOTextInt(Engine::Ref<Engine::Text> text, int initialValue, int finalValue, float duration, Convertor<int> convertor) {
+Engine::Tween DOTextInt(Engine::Ref<Engine::Text> text, int initialValue, int finalValue, float duration,
+                        Convertor<int> convertor) {
   return Count(text, initialValue, finalValue, duration, std::move(convertor));
 }
 
-Engine::Tween DOTextFloat(Engine::Ref<Engine::Text> text, float initialValue, float finalValue, float duration, Convertor<float> convertor) {
+Engine::Tween DOTextFloat(Engine::Ref<Engine::Text> text, float initialValue, float finalValue, float duration,
+                          Convertor<float> convertor) {
   return Count(text, initialValue, finalValue, duration, std::move(convertor));
 }
 
-Engine::Tween DOTextLong(Engine::Ref<Engine::Text> text, int64_t initialValue, int64_t finalValue, float duration, Convertor<int64_t> convertor) {
+Engine::Tween DOTextLong(Engine::Ref<Engine::Text> text, int64_t initialValue, int64_t finalValue, float duration,
+                         Convertor<int64_t> convertor) {
   return Count(text, initialValue, finalValue, duration, std::move(convertor));
 }
 
-Engine::Tween DOTextDouble(Engine::Ref<Engine::Text> text, double initialValue, double finalValue, float duration, Convertor<double> convertor) {
+Engine::Tween DOTextDouble(Engine::Ref<Engine::Text> text, double initialValue, double finalValue, float duration,
+                           Convertor<double> convertor) {
   return Count(text, initialValue, finalValue, duration, std::move(convertor));
 }
 

@@ -15,9 +15,13 @@ namespace DOTweenExtension::DOTweenExtension {
 template <class Number>
 using Convertor = std::function<std::string(Number)>;
 
-Engine::Tween DOTextInt(Engine::Ref<Engine::Text> text, int initialValue, int finalValue, float duration, Convertor<int> convertor = {});
-Engine::Tween DOTextFloat(Engine::Ref<Engine::Text> text, float initialValue, float finalValue, float duration, Convertor<float> convertor = {});
-Engine::Tween DOTextLong(Engine::Ref<Engine::Text> text, int64_t initialValue, int64_t finalValue, float duration, Convertor<int64_t> convertor = {});
-Engine::Tween DOTextDouble(Engine::Ref<Engine::Text> text, double initialValue, double finalValue, float duration, Convertor<double> convertor = {});
+Engine::Tween DOTextInt(Engine::Ref<Engine::Text> text, int initialValue, int finalValue, float duration,
+                        Convertor<int> convertor = {});
+Engine::Tween DOTextFloat(Engine::Ref<Engine::Text> text, float initialValue, float finalValue, float duration,
+                          Convertor<float> convertor = {});
+Engine::Tween DOTextLong(Engine::Ref<Engine::Text> text, int64_t initialValue, int64_t finalValue, float duration,
+                         Convertor<int64_t> convertor = {});
+Engine::Tween DOTextDouble(Engine::Ref<Engine::Text> text, double initialValue, double finalValue, float duration,
+                           Convertor<double> convertor = {});
 
 }  // namespace DOTweenExtension::DOTweenExtension

@@ -1,5 +1,4 @@
 #include "Engine/Animation/Animation.h"
-
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Animation/StateBehaviour.h"
@@ -148,7 +147,8 @@ children:
 }
 
 TEST_F(AnimationTest, MistakesInClipsAreReported) {
-  for (const char* clips : {"A: {Lid.angel: 1}", "A: {angle: [0, 1]}", "A: {next: B}", "A: {scale: {soon: 1}}", "Nonesuch"})
+  for (const char* clips :
+       {"A: {Lid.angel: 1}", "A: {angle: [0, 1]}", "A: {next: B}", "A: {scale: {soon: 1}}", "Nonesuch"})
     EXPECT_THROW(ClipSet::FromValue(ParseYaml(clips, "clips")), DataError) << clips;
 
   LoadSceneText("children: [{Animation: {clips: {A: {Lid.angle: 1}}}}]");

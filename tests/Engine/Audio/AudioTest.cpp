@@ -1,7 +1,6 @@
-#include "Engine/Audio/Audio.h"
-
 #include <numeric>
 
+#include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Core/Content.h"

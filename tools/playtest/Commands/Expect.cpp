@@ -1,5 +1,6 @@
 // Checks of the screen and of the log.
 #include "Command.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Scene/Scenes.h"
 #include "Run.h"
@@ -52,6 +53,11 @@ const Command field("expect field", RunningGame, [](Words& words) {
   const Engine::Value found = Target(words).FieldValue();
   const Engine::Value expected = words.Json();
   if (!Matches(expected, found)) throw Failure(Engine::ToJson(expected), Engine::ToJson(found));
+});
+
+const Command sound("expect sound", RunningGame, [](Words& words) {
+  const std::string name = words.Word();
+  if (Engine::Audio::TimesPlayed(name) == 0) throw Failure(name + " to have been played", "no trace of it");
 });
 
 const Command log("expect log", Nothing, [](Words& words) {
