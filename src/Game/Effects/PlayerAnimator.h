@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Engine/Animation/Animator.h"
+
+/// Names the animator of a plane's festive trim. It does nothing with it.
+class PlayerAnimator : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<PlayerAnimator>& schema);
+
+  Engine::Ref<Engine::Animator> noel;
+};
