@@ -8,24 +8,69 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kDeepest = 64;
+constexpr size_t kDeepest = 64;
 
-Value FromJson(const Json& json) {
-  if (json.is_boolean()) return json.get<bool>();
-  if (json.is_number_unsigned() && !std::in_range<int64_t>(json.get<uint64_t>())) return json.get<double>();
-  if (json.is_number_integer()) return json.get<int64_t>();
-  if (json.is_number()) return json.get<double>();
-  if (json.is_string()) return json.get<std::string>();
-  if (json.is_array()) {
-    Value::List items;
-    for (const Json& item : json) items.push_back(FromJson(item));
-    return items;
+/// Builds a `Value` as the parser goes. The library's own ordered tree takes quadratic time over a wide object, which
+/// a message from outside could use to stall the game.
+class Builder final : public Json::json_sax_t {
+ public:
+  Value result;
+
+  bool null() override { return Add({}); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(int64_t value) override { return Add(value); }
+  bool number_unsigned(uint64_t value) override {
+    return std::in_range<int64_t>(value) ? Add(static_cast<int64_t>(value)) : Add(static_cast<double>(value));
   }
-  if (!json.is_object()) return {};
-  Value::Map entries;
-  for (const auto& entry : json.items()) entries.emplace_back(entry.key(), FromJson(entry.value()));
-  return entries;
-}
+  bool number_float(double value, const std::string&) override { return Add(value); }
+  bool string(std::string& text) override { return Add(std::move(text)); }
+  bool binary(Json::binary_t&) override { return false; }
+
+  bool start_array(size_t) override { return Begin(); }
+  bool end_array() override { return Add(End().items); }
+  bool start_object(size_t) override { return Begin(); }
+  bool key(std::string& name) override {
+    open_.back().entries.emplace_back(std::move(name), Value());
+    return true;
+  }
+  bool end_object() override { return Add(End().entries); }
+
+  bool parse_error(size_t byte, const std::string&, const Json::exception&) override {
+    throw DataError({}, fmt::format("malformed JSON at byte {}", byte));
+  }
+
+ private:
+  /// An object has an entry by the time a value comes; an array never has one.
+  struct Container {
+    Value::List items;
+    Value::Map entries;
+  };
+
+  bool Begin() {
+    if (open_.size() > kDeepest) throw DataError({}, "JSON nested too deeply");
+    open_.emplace_back();
+    return true;
+  }
+
+  Container End() {
+    Container ended = std::move(open_.back());
+    open_.pop_back();
+    return ended;
+  }
+
+  bool Add(Value value) {
+    if (open_.empty()) {
+      result = std::move(value);
+    } else if (open_.back().entries.empty()) {
+      open_.back().items.push_back(std::move(value));
+    } else {
+      open_.back().entries.back().second = std::move(value);
+    }
+    return true;
+  }
+
+  std::vector<Container> open_;
+};
 
 Json IntoJson(const Value& value) {
   Json json;
@@ -52,21 +97,12 @@ Json IntoJson(const Value& value) {
   return json;
 }
 
-bool LimitDepth(int depth, Json::parse_event_t, Json&) {
-  if (depth > kDeepest) throw DataError({}, "JSON nested too deeply");
-  return true;
-}
-
 }  // namespace
 
 Value ParseJson(std::string_view text) {
-  try {
-    return FromJson(Json::parse(text, LimitDepth));
-  } catch (const Json::parse_error& error) {
-    throw DataError({}, fmt::format("malformed JSON at byte {}", error.byte));
-  } catch (const Json::exception&) {
-    throw DataError({}, "malformed JSON");
-  }
+  Builder builder;
+  Json::sax_parse(text, &builder);
+  return std::move(builder.result);
 }
 
 std::string ToJson(const Value& value) { return IntoJson(value).dump(-1, ' ', false, Json::error_handler_t::replace); }
