@@ -6,6 +6,7 @@
 
 #include "App/Launch.h"
 #include "App/WindowLoop.h"
+#include "Platform/Device/Links.h"
 #include "Engine/Application.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Random.h"
@@ -16,6 +17,7 @@ namespace {
 
 int Play(const App::Options& options) {
   App::OpenFolders(options);
+  Platform::Links::UseDesktop();
   Engine::Window window("Veldra");
   Engine::Audio::OpenDevice();
 

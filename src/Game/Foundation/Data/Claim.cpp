@@ -1,7 +1,9 @@
 #include "Game/Foundation/Data/Claim.h"
 
 #include "Game/Analytics/FirebaseLogger.h"
+#include "Game/Analytics/LogManager.h"
 #include "Game/Foundation/Data/GameUnit.h"
+#include "Game/Foundation/Saves/ClientDataCache.h"
 
 namespace Vuzad::Data {
 
@@ -12,7 +14,7 @@ void Claim::Pay() const {
   } else {
     wallet->AddStar(amount);
   }
-  // TODO: call LogManager's LogResource("source", itemType, itemId, "gem" or "gold", amount, OpenLevelNormal).
+  LogManager::LogResource(ResourceConstants::FLOWTYPE_SOURCE, itemType, itemId, inGems ? ResourceConstants::CURRENCY_GEM : ResourceConstants::CURRENCY_GOLD, amount, ClientDataCache::OpenLevelNormal());
   const int total = inGems ? wallet->GemNumber() : wallet->StarNumber();
   FirebaseLogger::LogCoinChange(inGems ? "Gem" : "Star", amount, total, changeType);
 }

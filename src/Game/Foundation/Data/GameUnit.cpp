@@ -1,5 +1,6 @@
 #include "Game/Foundation/Data/GameUnit.h"
 
+#include "Game/NetSdk/Account/AccountManager.h"
 #include "Engine/Scene/Describe.h"
 #include "Game/Foundation/Data/Records.h"
 #include "Game/Menu/Map/LevelsMap.h"
@@ -52,7 +53,7 @@ void GameUnit::AddMedal(int amount) {
 
 void GameUnit::Save() {
   for (const Count* count : Counts()) AntiCheat::SetInt(count->key, count->number);
-  // TODO: call AccountManager's UpdateToServer("pause_application", true).
+  AccountManager::Instance().UpdateToServer("pause_application", true);
 }
 
 void GameUnit::InitData() {

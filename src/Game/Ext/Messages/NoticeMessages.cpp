@@ -1,0 +1,20 @@
+#include "Game/Ext/Messages/NoticeMessages.h"
+
+#include "Game/Foundation/Startup/InitGame.h"
+#include "Game/Menu/Offers/IAPComponent.h"
+
+namespace BrimwellTarnel::Network {
+
+void SCAppVersion::OnData() {
+  // TODO: on PvPManager's instance call OpenMaintenance for TYPE_MAINTENANCE and OpenForceUpdate for TYPE_FORCE_UPDATE.
+}
+
+void SCUpdateNotify::OnData() { InitGame::NotifyUpdate = type; }
+
+void SCGetSpecialEvent::OnData() {
+  if (!eventInfos || eventInfos->empty()) return;
+  // TODO: call EventInit's ResetIfNewSpecialEvent with the first element.
+  IAPComponent::OnUpdateEvent.Raise();
+}
+
+}  // namespace BrimwellTarnel::Network

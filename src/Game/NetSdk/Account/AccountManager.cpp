@@ -1,0 +1,115 @@
+#include "Game/NetSdk/Account/AccountManager.h"
+
+#include <fmt/format.h>
+
+#include "Engine/Core/Log.h"
+#include "Game/Ext/ExtAccountManager.h"
+#include "Game/Foundation/Helper.h"
+#include "Game/NetSdk/Messages/SessionMessages.h"
+#include "Game/NetSdk/SaveLoadHandler.h"
+#include "Platform/Device/Device.h"
+
+namespace {
+
+constexpr int kNameDigits = 5;
+constexpr int kNameNumbers = 100000;
+
+}  // namespace
+
+template <class T>
+const std::optional<T>& AccountManager::Saved<T>::Get() {
+  if (!cached) cached = SaveLoadHandler::Load<T>(key);
+  return cached;
+}
+
+template <class T>
+void AccountManager::Saved<T>::Set(std::optional<T> value) {
+  cached = std::move(value);
+  SaveLoadHandler::Save(key, cached);
+}
+
+template struct AccountManager::Saved<int>;
+template struct AccountManager::Saved<std::string>;
+
+AccountManager& AccountManager::Instance() {
+  static AccountManager instance;
+  return instance;
+}
+
+std::string AccountManager::Name() {
+  if (name_.Get().value_or("").empty()) SetName(Helper::RandomName(kNameDigits, kNameNumbers));
+  return *name_.Get();
+}
+
+DictExt::Map& AccountManager::DictWhatChanged() {
+  if (whatChanged_.empty()) whatChanged_ = SaveLoadHandler::Load<DictExt::Map>(DictExt::kSaveKey).value_or(DictExt::Map());
+  return whatChanged_;
+}
+
+void AccountManager::SetDictWhatChanged(DictExt::Map value) {
+  whatChanged_ = std::move(value);
+  SaveLoadHandler::Save(DictExt::kSaveKey, whatChanged_);
+}
+
+void AccountManager::UpdateToServer(std::string_view whatChanged, bool realTime) {
+  if (isRecovering) return;
+  if (realTime || (Engine::Clock::Now() - prevUpdate).TotalSeconds() >= UPDATE_CAPPING) {
+    SendUpdateToServer(whatChanged);
+  } else {
+    hasSomethingToUpdate = true;
+    Engine::Log::Warning("Wait 5s For Next Update");
+  }
+}
+
+void AccountManager::SendUpdateToServer(std::string_view whatChanged) {
+  if (isRecovering) return;
+  SetSequence(static_cast<int>(int64_t{Sequence()} + 1));  // the server may have set it to the largest int
+  DictExt::AddExt(DictWhatChanged(), Sequence(), whatChanged);
+
+  TesNet::CSUpdateAccount update;
+  update.whatChanged = fmt::format("{}:{}", Sequence(), whatChanged);
+  update.accountData = GetAccountData();
+  update.Send();
+  hasSomethingToUpdate = false;
+  prevUpdate = Engine::Clock::Now();
+}
+
+std::string AccountManager::GetWhatChangedString() {
+  std::string text;
+  for (const auto& [sequence, reason] : DictWhatChanged()) text += fmt::format("{{{}:{}}}", sequence, reason);
+  return text;
+}
+
+AccountData AccountManager::GetAccountData() {
+  ClientData client{
+      .gameId = std::string(Platform::Device::PackageId()),
+      .appsflyerData = AppsflyerData{ConversionData(), AppsflyerId()},
+      .deviceId = DeviceId(),
+      .fbId = FbId(),
+      .name = Name(),
+      .sequence = Sequence(),
+      .language = std::string(Platform::Device::Language()),
+      .appVersion = std::string(Platform::Device::AppVersion()),
+      .mobileDeviceInfo = MobileDeviceInfo::GetDeviceInfo(),
+      .extClientData = ExtAccountManager::Instance().GetExtClientData(),
+  };
+  return {std::move(client), ServerData{.code = Code(), .token = Token()}};
+}
+
+void AccountManager::SetAccountData(const AccountData& accountData) {
+  const auto& [client, server] = accountData;
+  isRecovering = true;
+  if (server) {
+    SetCode(server->code);
+    SetToken(server->token);
+  }
+  if (client) {
+    SetSequence(client->sequence);
+    if (client->extClientData) ExtAccountManager::Instance().SetAccountData(accountData);
+  }
+  isRecovering = false;
+}
+
+MobileDeviceInfo MobileDeviceInfo::GetDeviceInfo() {
+  return {.os = Platform::Device::OperatingSystem(), .deviceName = Platform::Device::Name()};
+}
