@@ -6,12 +6,12 @@
 
 #include "App/Launch.h"
 #include "App/WindowLoop.h"
-#include "Platform/Device/Links.h"
 #include "Engine/Application.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Render/Window.h"
 #include "Engine/Scene/Scenes.h"
+#include "Platform/Device/Links.h"
 
 namespace {
 

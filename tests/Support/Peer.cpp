@@ -22,7 +22,9 @@ namespace fs = std::filesystem;
 constexpr std::chrono::milliseconds kPause{5};
 
 // Programs are built into build/<preset>/bin.
-std::string Launcher() { return (fs::read_symlink("/proc/self/exe") / "../../../../tests/peers/run").lexically_normal(); }
+std::string Launcher() {
+  return (fs::read_symlink("/proc/self/exe") / "../../../../tests/peers/run").lexically_normal();
+}
 
 pid_t Spawn(std::vector<std::string> words) {
   std::vector<char*> arguments;
@@ -77,7 +79,8 @@ Engine::Value Peer::Ask(std::string_view command) const {
   send(link, line.data(), line.size(), MSG_NOSIGNAL);
   std::string text;
   char chunk[4096];
-  for (ssize_t size = 0; !text.ends_with('\n') && (size = read(link, chunk, sizeof chunk)) > 0;) text.append(chunk, size);
+  for (ssize_t size = 0; !text.ends_with('\n') && (size = read(link, chunk, sizeof chunk)) > 0;)
+    text.append(chunk, size);
   close(link);
 
   const Engine::Value reply = Engine::ParseJson(text);

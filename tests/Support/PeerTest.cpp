@@ -35,7 +35,8 @@ void PeerTest::GoOnline() const {
 Engine::Value::List PeerTest::Received(const std::string& event, size_t count) const {
   Engine::Value::List arguments;
   const auto arrived = [&] { return (arguments = peer.Ask("received " + event).Items()).size() >= count; };
-  if (!RunUntil(arrived)) throw std::runtime_error(fmt::format("{} came {} times of {}", event, arguments.size(), count));
+  if (!RunUntil(arrived))
+    throw std::runtime_error(fmt::format("{} came {} times of {}", event, arguments.size(), count));
   return arguments;
 }
 

@@ -6,7 +6,8 @@
 
 namespace LogManager {
 
-void LogResource(std::string_view flowType, std::string_view itemType, std::string_view itemId, std::string_view currency, int amount, int level) {
+void LogResource(std::string_view flowType, std::string_view itemType, std::string_view itemId,
+                 std::string_view currency, int amount, int level) {
   TesNet::CSResourceLog log;
   log.flowType = flowType;
   log.itemType = itemType;
@@ -17,7 +18,8 @@ void LogResource(std::string_view flowType, std::string_view itemType, std::stri
   log.Send();
 }
 
-void LogLevel(int level, int maxPassedLevel, LevelDifficulty difficulty, int duration, PassLevelStatus status, std::string_view where) {
+void LogLevel(int level, int maxPassedLevel, LevelDifficulty difficulty, int duration, PassLevelStatus status,
+              std::string_view where) {
   TesNet::CSLevelLog log;
   log.level = level;
   log.maxPassedLevel = maxPassedLevel;
@@ -35,7 +37,8 @@ void LogTimeLoadGame(int64_t timeLoadGame, int level) {
   log.Send();
 }
 
-void LogAds(std::string_view sessionId, AdsType type, std::string_view adId, std::string_view adSource, std::string_view adName, std::string_view adWhere, int level) {
+void LogAds(std::string_view sessionId, AdsType type, std::string_view adId, std::string_view adSource,
+            std::string_view adName, std::string_view adWhere, int level) {
   TesNet::CSAdLog log;
   log.sessionId = sessionId;
   log.type = Engine::EnumName(type);

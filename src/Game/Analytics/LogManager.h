@@ -15,10 +15,13 @@ enum class AdsStatus { Open, Fail, Success };
 /// the others are dropped.
 namespace LogManager {
 
-void LogResource(std::string_view flowType, std::string_view itemType, std::string_view itemId, std::string_view currency, int amount, int level);
-void LogLevel(int level, int maxPassedLevel, LevelDifficulty difficulty, int duration, PassLevelStatus status, std::string_view where);
+void LogResource(std::string_view flowType, std::string_view itemType, std::string_view itemId,
+                 std::string_view currency, int amount, int level);
+void LogLevel(int level, int maxPassedLevel, LevelDifficulty difficulty, int duration, PassLevelStatus status,
+              std::string_view where);
 void LogTimeLoadGame(int64_t timeLoadGame, int level);
-void LogAds(std::string_view sessionId, AdsType type, std::string_view adId, std::string_view adSource, std::string_view adName, std::string_view adWhere, int level);
+void LogAds(std::string_view sessionId, AdsType type, std::string_view adId, std::string_view adSource,
+            std::string_view adName, std::string_view adWhere, int level);
 void UpdateLogAds(std::string_view sessionId, AdsStatus status);
 
 }  // namespace LogManager

@@ -13,7 +13,8 @@ std::string GetIDGoldExchange(int index) { return fmt::format("gold_{:02}", inde
 std::string GetIDModuleExchange(int index) { return fmt::format("module_{:02}", index); }
 
 std::string GetIDUpgradePlaneAndUpgradeKind(int airCraftKind, int upgradeKind) {
-  return fmt::format("{}_{}", Engine::EnumName(static_cast<Vuzad::Data::AirCraftKind>(airCraftKind)), Engine::EnumName(static_cast<Vuzad::Data::UpgradeKind>(upgradeKind)));
+  return fmt::format("{}_{}", Engine::EnumName(static_cast<Vuzad::Data::AirCraftKind>(airCraftKind)),
+                     Engine::EnumName(static_cast<Vuzad::Data::UpgradeKind>(upgradeKind)));
 }
 
 LevelDifficulty GetLevelDifficulty(int difficulty) {

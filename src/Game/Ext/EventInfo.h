@@ -18,4 +18,3 @@ struct EventInfo {
   int64_t expiredDate = 0;
   int numItems = 0;
 };
-

@@ -49,7 +49,8 @@ struct Player {
 struct PlayerAircraft {
   PlayerAircraft() = default;
   /// The wingman of a locked aircraft counts as locked.
-  PlayerAircraft(bool aircraftUnlocked, int aircraftCrafts, bool wingmanUnlocked, int wingmanCrafts, int damage = 0, int fuel = 0, int wingman = 0);
+  PlayerAircraft(bool aircraftUnlocked, int aircraftCrafts, bool wingmanUnlocked, int wingmanCrafts, int damage = 0,
+                 int fuel = 0, int wingman = 0);
 
   void ListFields(TesNet::Fields& fields) {
     fields("isUnlockAircraft", isUnlockAircraft);
@@ -139,4 +140,3 @@ struct ExtServerData {
   bool whitelist = false;
   bool reset = false;
 };
-

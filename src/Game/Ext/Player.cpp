@@ -26,20 +26,25 @@ struct Currency {
 };
 
 constexpr Currency kCurrencies[] = {
-    {&Player::gold, &GameUnit::StarNumber, &GameUnit::SetGoldAfter, GameUnit::KEY_STAR, GameUnit::SetGold, GameUnit::kStartingGold},
+    {&Player::gold, &GameUnit::StarNumber, &GameUnit::SetGoldAfter, GameUnit::KEY_STAR, GameUnit::SetGold,
+     GameUnit::kStartingGold},
     {&Player::gem, &GameUnit::GemNumber, &GameUnit::SetGemAfter, GameUnit::KEY_GEM, GameUnit::SetGem},
     {&Player::module, &GameUnit::ModuleNumber, &GameUnit::SetModuleAfter, GameUnit::KEY_MODULE, GameUnit::SetModule},
     {&Player::totalMedal, &GameUnit::MedalNumber, &GameUnit::SetMedalAfter, GameUnit::KEY_MEDAL, GameUnit::SetMedal},
-    {&Player::numberTicket, &GameUnit::SpinTicketNumber, &GameUnit::SetTicketAfter, GameUnit::KEY_SPIN_TICKET, GameUnit::SetTicket},
-    {&Player::numberNormalBox, &GameUnit::NormalBoxTicketNumber, &GameUnit::SetNormalBoxAfter, GameUnit::KEY_NORMAL_BOX_TICKET, GameUnit::SetNormalBox},
-    {&Player::numberEpicBox, &GameUnit::EpicBoxTicketNumber, &GameUnit::SetEpicBoxAfter, GameUnit::KEY_EPIC_BOX_TICKET, GameUnit::SetEpicBox},
+    {&Player::numberTicket, &GameUnit::SpinTicketNumber, &GameUnit::SetTicketAfter, GameUnit::KEY_SPIN_TICKET,
+     GameUnit::SetTicket},
+    {&Player::numberNormalBox, &GameUnit::NormalBoxTicketNumber, &GameUnit::SetNormalBoxAfter,
+     GameUnit::KEY_NORMAL_BOX_TICKET, GameUnit::SetNormalBox},
+    {&Player::numberEpicBox, &GameUnit::EpicBoxTicketNumber, &GameUnit::SetEpicBoxAfter, GameUnit::KEY_EPIC_BOX_TICKET,
+     GameUnit::SetEpicBox},
 };
 
 }  // namespace
 
 Player Player::GetCurPlayer() {
   Player player{
-      .dogtag = DogTagHandler::Initialized ? DogTagHandler::Instance()->NumberOfDogTag() : AntiCheat::GetInt(DogTagHandler::KEY_LOAD_DOG_TAG, kFallbackDogTags),
+      .dogtag = DogTagHandler::Initialized ? DogTagHandler::Instance()->NumberOfDogTag()
+                                           : AntiCheat::GetInt(DogTagHandler::KEY_LOAD_DOG_TAG, kFallbackDogTags),
       .recievedFreeGem = ClientDataCache::First_Time_Free_Gems() == 1,
       .recievedFreeModule = ClientDataCache::Menu_AdvancedUpgrade_First_Time() == 1,
       .endlessScore = OnlineCache::EndlessScore(),
@@ -48,7 +53,8 @@ Player Player::GetCurPlayer() {
       .numberMedalWithoutReward = ClientDataCache::TotalStarRemaining(),
   };
   for (const Currency& currency : kCurrencies) {
-    player.*currency.field = GameUnit::Initialized ? std::invoke(currency.live, *GameUnit::Instance()) : AntiCheat::GetInt(currency.key, currency.fallback);
+    player.*currency.field = GameUnit::Initialized ? std::invoke(currency.live, *GameUnit::Instance())
+                                                   : AntiCheat::GetInt(currency.key, currency.fallback);
   }
   player.totalMedal = std::min(player.totalMedal, kMostMedals);
   return player;

@@ -30,7 +30,8 @@ void RestoreLevel(std::string_view text, int levelByPosition) {
 PlayerLevelProgress PlayerLevelProgress::GetLevelProgress() {
   std::vector<TesNet::Text> levels;
   for (int level = 1; level <= kLevels; ++level) levels.push_back(GetLvConfig(level));
-  return {ClientDataCache::LevelHighestNormalMode(), ClientDataCache::LevelHighestHardMode(), ClientDataCache::LevelHighestCrazyMode(), std::move(levels)};
+  return {ClientDataCache::LevelHighestNormalMode(), ClientDataCache::LevelHighestHardMode(),
+          ClientDataCache::LevelHighestCrazyMode(), std::move(levels)};
 }
 
 std::string PlayerLevelProgress::GetLvConfig(int level) {

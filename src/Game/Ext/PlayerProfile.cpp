@@ -29,26 +29,36 @@ constexpr std::pair<UpgradeKind, int PlayerAircraft::*> kUpgrades[] = {
 PlayerAircraft Snapshot(AirCraftHandler& hangar, int index) {
   const auto kind = static_cast<AirCraftKind>(index);
   const AirCraftInfo& info = hangar.GetAirCraft(kind);
-  PlayerAircraft entry(info.isUnlocked, info.currentCraft, hangar.IsWingmanUnlockAtIndex(index), hangar.GetCurrentWingmanCraft(kind));
-  for (const auto& [upgrade, level] : kUpgrades) entry.*level = UpgradePlayer::GetLevelUpgradeKindWithAircraft(kind, upgrade);
+  PlayerAircraft entry(info.isUnlocked, info.currentCraft, hangar.IsWingmanUnlockAtIndex(index),
+                       hangar.GetCurrentWingmanCraft(kind));
+  for (const auto& [upgrade, level] : kUpgrades)
+    entry.*level = UpgradePlayer::GetLevelUpgradeKindWithAircraft(kind, upgrade);
   return entry;
 }
 
 void Restore(int index, const PlayerAircraft& entry) {
   AirCraftInfo fresh = AirCraftInfo::FromTable(index);
-  AirCraftInfo& info = AirCraftHandler::Initialized ? AirCraftHandler::Instance()->GetAirCraft(static_cast<AirCraftKind>(index)) : fresh;
+  AirCraftInfo& info =
+      AirCraftHandler::Initialized ? AirCraftHandler::Instance()->GetAirCraft(static_cast<AirCraftKind>(index)) : fresh;
   info.isUnlocked = entry.isUnlockAircraft;
   info.currentCraft = entry.currentACCraft;
   AirCraftHandler::SaveAircraftAndWingman(index, info, entry.isUnlockWingman, entry.currentWMCraft);
   for (const auto& [upgrade, level] : kUpgrades) {
-UpgradePlayer::SaveUpgrade(index, upgrade, std::clamp(entry.*level, 0, UpgradePlayer::MAX_UPGRADE - 1));
-}
+    UpgradePlayer::SaveUpgrade(index, upgrade, std::clamp(entry.*level, 0, UpgradePlayer::MAX_UPGRADE - 1));
+  }
 }
 
 }  // namespace
 
-PlayerAircraft::PlayerAircraft(bool aircraftUnlocked, int aircraftCrafts, bool wingmanUnlocked, int wingmanCrafts, int damage, int fuel, int wingman)
-    : isUnlockAircraft(aircraftUnlocked), currentACCraft(aircraftCrafts), isUnlockWingman(aircraftUnlocked && wingmanUnlocked), currentWMCraft(wingmanCrafts), damageLv(damage), fuelLv(fuel), wingmanLv(wingman) {}
+PlayerAircraft::PlayerAircraft(bool aircraftUnlocked, int aircraftCrafts, bool wingmanUnlocked, int wingmanCrafts,
+                               int damage, int fuel, int wingman)
+    : isUnlockAircraft(aircraftUnlocked),
+      currentACCraft(aircraftCrafts),
+      isUnlockWingman(aircraftUnlocked && wingmanUnlocked),
+      currentWMCraft(wingmanCrafts),
+      damageLv(damage),
+      fuelLv(fuel),
+      wingmanLv(wingman) {}
 
 PlayerProfile PlayerProfile::GetCurProfile() {
   PlayerProfile profile{.playerAircafts = std::vector<PlayerAircraft>()};

@@ -56,7 +56,9 @@ void Deliver(MessageFactory make, const Value& argument) {
 
 }  // namespace
 
-NetManager::NetManager() { Engine::Application::Ended.Subscribe(this, [] { Destroy(); }); }
+NetManager::NetManager() {
+  Engine::Application::Ended.Subscribe(this, [] { Destroy(); });
+}
 
 NetManager::~NetManager() = default;
 

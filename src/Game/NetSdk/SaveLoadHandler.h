@@ -9,7 +9,9 @@
 namespace SaveLoadHandler {
 
 template <class T>
-concept WireRecord = std::is_empty_v<T> || requires { &T::ListFields; };
+concept WireRecord = std::is_empty_v<T> || requires {
+  &T::ListFields;
+};
 
 /// Lets the store read a wire record, or none.
 template <class T>

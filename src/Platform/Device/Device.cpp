@@ -1,13 +1,12 @@
 #include "Platform/Device/Device.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <sys/utsname.h>
-
 #include <cstdlib>
 #include <random>
 
 #include <fmt/format.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/utsname.h>
 
 #include "Engine/Core/Completions.h"
 #include "Platform/Settings.h"
@@ -18,12 +17,12 @@ namespace Platform::Device {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
-    {"ar", "Arabic"},     {"cs", "Czech"},      {"da", "Danish"},    {"de", "German"},    {"el", "Greek"},
-    {"en", "English"},    {"es", "Spanish"},    {"fi", "Finnish"},   {"fr", "French"},    {"he", "Hebrew"},
-    {"hu", "Hungarian"},  {"id", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},  {"ko", "Korean"},
-    {"nb", "Norwegian"},  {"nl", "Dutch"},      {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"},
-    {"ru", "Russian"},    {"sv", "Swedish"},    {"th", "Thai"},      {"tr", "Turkish"},   {"uk", "Ukrainian"},
-    {"vi", "Vietnamese"}, {"zh", "Chinese"},    {"C", "English"},    {"POSIX", "English"},
+    {"ar", "Arabic"},     {"cs", "Czech"},      {"da", "Danish"},  {"de", "German"},     {"el", "Greek"},
+    {"en", "English"},    {"es", "Spanish"},    {"fi", "Finnish"}, {"fr", "French"},     {"he", "Hebrew"},
+    {"hu", "Hungarian"},  {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},
+    {"nb", "Norwegian"},  {"nl", "Dutch"},      {"pl", "Polish"},  {"pt", "Portuguese"}, {"ro", "Romanian"},
+    {"ru", "Russian"},    {"sv", "Swedish"},    {"th", "Thai"},    {"tr", "Turkish"},    {"uk", "Ukrainian"},
+    {"vi", "Vietnamese"}, {"zh", "Chinese"},    {"C", "English"},  {"POSIX", "English"},
 };
 
 constexpr std::string_view kAdvertisingIdFile = "advertising-id";

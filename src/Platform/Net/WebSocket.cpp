@@ -84,9 +84,8 @@ class Transport {
 
   template <class Handler>
   static Done Erase(Handler handler) {
-    return [held = std::make_shared<Handler>(std::move(handler))](error_code error, size_t size) {
-      (*held)(error, size);
-    };
+    return
+        [held = std::make_shared<Handler>(std::move(handler))](error_code error, size_t size) { (*held)(error, size); };
   }
 
   void Read(asio::mutable_buffer buffer, Done done) {
@@ -102,7 +101,8 @@ class Transport {
   std::optional<asio::ssl::stream<tcp::socket&>> tls_;
 };
 
-/// A name lookup that can be walked away from. The system's cannot be interrupted, and Asio's waits for it when it ends.
+/// A name lookup that can be walked away from. The system's cannot be interrupted, and Asio's waits for it when it
+/// ends.
 class Lookup {
  public:
   using Endpoints = tcp::resolver::results_type;

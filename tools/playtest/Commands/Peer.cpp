@@ -45,7 +45,8 @@ const Command point("peer serves", Nothing, [](Words& words) {
   const std::string setting = words.Word();
   Run::Current().Set(setting + "=" + ThePeer().Url("http") + (words.AtEnd() ? "" : words.Word()));
 });
-const Command print("print peer", Nothing, [](Words& words) { fmt::print("{}\n", Engine::ToJson(ThePeer().Ask(words.Text()))); });
+const Command print("print peer", Nothing,
+                    [](Words& words) { fmt::print("{}\n", Engine::ToJson(ThePeer().Ask(words.Text()))); });
 
 const Command untilPeer("until peer", Nothing, [](Words& words) {
   const std::string question = words.Word();
@@ -69,7 +70,8 @@ const Command untilOffline("until offline", RunningGame, [](Words&) {
 const Command expectLink("expect link", RunningGame, [](Words& words) {
   const std::string expected = words.Text();
   const std::vector<std::string>& links = Platform::Links::Recorded();
-  if (links.empty() || !links.back().starts_with(expected)) throw Failure(expected, links.empty() ? "no link" : links.back());
+  if (links.empty() || !links.back().starts_with(expected))
+    throw Failure(expected, links.empty() ? "no link" : links.back());
 });
 
 }  // namespace

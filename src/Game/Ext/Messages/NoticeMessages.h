@@ -8,20 +8,20 @@ namespace BrimwellTarnel::Network {
 
 /// Turns the player away from PvP: the game is too old, or the server is being worked on.
 struct SCAppVersion : TesNet::ServerMessage<Events::SC_APP_VERSION> {
-/// The newest release.
-struct VersionInfo {
-  void ListFields(TesNet::Fields& fields) {
-    fields("platform", platform);
-    fields("gameId", gameId);
-    fields("appVersion", appVersion);
-    fields("url", url);
-  }
+  /// The newest release.
+  struct VersionInfo {
+    void ListFields(TesNet::Fields& fields) {
+      fields("platform", platform);
+      fields("gameId", gameId);
+      fields("appVersion", appVersion);
+      fields("url", url);
+    }
 
-  TesNet::Text platform;
-  TesNet::Text gameId;
-  TesNet::Text appVersion;
-  TesNet::Text url;
-};
+    TesNet::Text platform;
+    TesNet::Text gameId;
+    TesNet::Text appVersion;
+    TesNet::Text url;
+  };
 
   static constexpr int TYPE_FORCE_UPDATE = 0;
   static constexpr int TYPE_MAINTENANCE = 1;
@@ -42,9 +42,7 @@ struct VersionInfo {
 
 /// There is a newer version, which the menu will mention.
 struct SCUpdateNotify : TesNet::ServerMessage<Events::SC_UPDATE_NOTIFY> {
-  void ListFields(TesNet::Fields& fields) override {
-    fields("type", type);
-  }
+  void ListFields(TesNet::Fields& fields) override { fields("type", type); }
   void OnData() override;
 
   int type = 0;
@@ -54,9 +52,7 @@ struct SCUpdateNotify : TesNet::ServerMessage<Events::SC_UPDATE_NOTIFY> {
 struct CSGetSpecialEvent : TesNet::ClientMessage<Events::CS_GET_SPECIAL_EVENT> {};
 
 struct SCGetSpecialEvent : TesNet::ServerMessage<Events::CS_GET_SPECIAL_EVENT> {
-  void ListFields(TesNet::Fields& fields) override {
-    fields("eventInfos", eventInfos);
-  }
+  void ListFields(TesNet::Fields& fields) override { fields("eventInfos", eventInfos); }
   void OnData() override;
 
   TesNet::List<EventInfo> eventInfos;

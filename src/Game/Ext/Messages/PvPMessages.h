@@ -10,9 +10,7 @@ namespace BrimwellTarnel::Network {
 struct CSMultiplayer : TesNet::ClientMessage<Events::CS_MULTIPLAYER> {};
 
 struct SCMultiplayer : TesNet::ServerMessage<Events::SC_MULTIPLAYER> {
-  void ListFields(TesNet::Fields& fields) override {
-    fields("pvpInfos", pvpInfos);
-  }
+  void ListFields(TesNet::Fields& fields) override { fields("pvpInfos", pvpInfos); }
   void OnData() override;
 
   TesNet::List<PvPInfo> pvpInfos;
@@ -20,9 +18,7 @@ struct SCMultiplayer : TesNet::ServerMessage<Events::SC_MULTIPLAYER> {
 
 /// Claims the chest of a won match.
 struct CSReceiveChest : TesNet::ClientMessage<Events::CS_RECEIVE_CHEST> {
-  void ListFields(TesNet::Fields& fields) override {
-    fields("mode", mode);
-  }
+  void ListFields(TesNet::Fields& fields) override { fields("mode", mode); }
 
   int mode = 0;
 };
@@ -62,9 +58,7 @@ struct SCCancelFindMatch : TesNet::ServerMessage<Events::SC_CANCEL_FIND_MATCH_PV
 
 /// An opponent has been found.
 struct SCJoinRoomNotify : TesNet::ServerMessage<Events::SC_JOIN_ROOM_NOITY> {
-  void ListFields(TesNet::Fields& fields) override {
-    fields("playerPvPInfo", playerPvPInfo);
-  }
+  void ListFields(TesNet::Fields& fields) override { fields("playerPvPInfo", playerPvPInfo); }
   void OnData() override;
 
   std::optional<PlayerPvPInfo> playerPvPInfo;
@@ -109,9 +103,7 @@ struct SCLoadGameFailedNotify : TesNet::ServerMessage<Events::SC_LOAD_GAME_FAILE
 
 /// Both sides are ready.
 struct SCStartMatch : TesNet::ServerMessage<Events::SC_START_MATCH> {
-  void ListFields(TesNet::Fields& fields) override {
-    fields("timeEndMatch", timeEndMatch);
-  }
+  void ListFields(TesNet::Fields& fields) override { fields("timeEndMatch", timeEndMatch); }
   void OnData() override;
 
   int timeEndMatch = 0;  // seconds
@@ -119,9 +111,7 @@ struct SCStartMatch : TesNet::ServerMessage<Events::SC_START_MATCH> {
 
 /// This side's score. The server relays it to both, with the clock.
 struct CSUpdatePlayerScore : TesNet::ClientMessage<Events::CS_UPDATE_PLAYER_SCORE> {
-  void ListFields(TesNet::Fields& fields) override {
-    fields("score", score);
-  }
+  void ListFields(TesNet::Fields& fields) override { fields("score", score); }
 
   int score = 0;
 };
@@ -141,9 +131,7 @@ struct SCUpdatePlayerScore : TesNet::ServerMessage<Events::SC_UPDATE_PLAYER_SCOR
 
 /// An aircraft is down.
 struct CSUpdatePlayerLive : TesNet::ClientMessage<Events::CS_UPDATE_PLAYER_LIVE> {
-  void ListFields(TesNet::Fields& fields) override {
-    fields("live", live);
-  }
+  void ListFields(TesNet::Fields& fields) override { fields("live", live); }
 
   int live = 0;  // 1 while a backup takes over, 0 when the player is out
 };
@@ -180,9 +168,7 @@ struct SCFinishMatch : TesNet::ServerMessage<Events::SC_FINISH_MATCH> {
 struct CSUpdateRoomInfo : TesNet::ClientMessage<Events::CS_UPDATE_ROOM_INFO> {};
 
 struct SCUpdateRoomInfo : TesNet::ServerMessage<Events::SC_UPDATE_ROOM_INFO> {
-  void ListFields(TesNet::Fields& fields) override {
-    fields("room", room);
-  }
+  void ListFields(TesNet::Fields& fields) override { fields("room", room); }
   void OnData() override;
 
   std::optional<Room> room;

@@ -10,9 +10,7 @@ namespace BrimwellTarnel::Network {
 
 /// Asks for the PvP leaderboard.
 struct CSPvPLeaderboard : TesNet::ClientMessage<Events::CS_PVP_LEADERBOARD> {
-  void ListFields(TesNet::Fields& fields) override {
-    fields("mode", mode);
-  }
+  void ListFields(TesNet::Fields& fields) override { fields("mode", mode); }
 
   int mode = 0;
 };
@@ -38,8 +36,8 @@ struct CSGetLeaderboard : TesNet::ClientMessage<Events::CS_GET_LEADERBOARD> {
     fields("eventName", eventName);
   }
 
-  int type = 0;  // 0 campaign, 1 assault, 2 intercept, 3 the special event
-  int scope = 0;  // 0 and 1 are the server's general scopes, 2 the player's friends
+  int type = 0;            // 0 campaign, 1 assault, 2 intercept, 3 the special event
+  int scope = 0;           // 0 and 1 are the server's general scopes, 2 the player's friends
   TesNet::Text eventName;  // only for type 3
 };
 
@@ -76,17 +74,13 @@ struct SCConnectFacebook : TesNet::ServerMessage<Events::CS_CONNECT_FACEBOOK> {
 // The game sends none of the requests below, but the server may send their replies unasked.
 
 struct CSEndlessScore : TesNet::ClientMessage<Events::ENDLESS_SCORE> {
-  void ListFields(TesNet::Fields& fields) override {
-    fields("score", score);
-  }
+  void ListFields(TesNet::Fields& fields) override { fields("score", score); }
 
   int score = 0;
 };
 
 struct SCEndlessScore : TesNet::ServerMessage<Events::ENDLESS_SCORE> {
-  void ListFields(TesNet::Fields& fields) override {
-    fields("score", score);
-  }
+  void ListFields(TesNet::Fields& fields) override { fields("score", score); }
   void OnData() override;
 
   int score = 0;
@@ -103,18 +97,14 @@ struct CSEventScore : TesNet::ClientMessage<Events::EVENT_SCORE> {
 };
 
 struct SCEventScore : TesNet::ServerMessage<Events::EVENT_SCORE> {
-  void ListFields(TesNet::Fields& fields) override {
-    fields("score", score);
-  }
+  void ListFields(TesNet::Fields& fields) override { fields("score", score); }
   void OnData() override;
 
   int score = 0;
 };
 
 struct CSFacebookFriends : TesNet::ClientMessage<Events::FACEBOOK_FRIENDS> {
-  void ListFields(TesNet::Fields& fields) override {
-    fields("facebookIds", facebookIds);
-  }
+  void ListFields(TesNet::Fields& fields) override { fields("facebookIds", facebookIds); }
 
   TesNet::Text facebookIds;
 };
@@ -136,9 +126,7 @@ struct CSGetRank : TesNet::ClientMessage<Events::GET_RANK> {
 struct SCGetRank : TesNet::ServerMessage<Events::GET_RANK> {
   static inline Engine::Event<int> OnRanking;
 
-  void ListFields(TesNet::Fields& fields) override {
-    fields("rank", rank);
-  }
+  void ListFields(TesNet::Fields& fields) override { fields("rank", rank); }
   void OnData() override;
 
   int rank = 0;

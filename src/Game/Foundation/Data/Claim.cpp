@@ -14,7 +14,9 @@ void Claim::Pay() const {
   } else {
     wallet->AddStar(amount);
   }
-  LogManager::LogResource(ResourceConstants::FLOWTYPE_SOURCE, itemType, itemId, inGems ? ResourceConstants::CURRENCY_GEM : ResourceConstants::CURRENCY_GOLD, amount, ClientDataCache::OpenLevelNormal());
+  LogManager::LogResource(ResourceConstants::FLOWTYPE_SOURCE, itemType, itemId,
+                          inGems ? ResourceConstants::CURRENCY_GEM : ResourceConstants::CURRENCY_GOLD, amount,
+                          ClientDataCache::OpenLevelNormal());
   const int total = inGems ? wallet->GemNumber() : wallet->StarNumber();
   FirebaseLogger::LogCoinChange(inGems ? "Gem" : "Star", amount, total, changeType);
 }

@@ -1,9 +1,9 @@
 #include "Game/Foundation/Data/GameUnit.h"
 
-#include "Game/NetSdk/Account/AccountManager.h"
 #include "Engine/Scene/Describe.h"
 #include "Game/Foundation/Data/Records.h"
 #include "Game/Menu/Map/LevelsMap.h"
+#include "Game/NetSdk/Account/AccountManager.h"
 #include "Platform/Storage/Preferences.h"
 
 namespace Vuzad::Data {

@@ -81,4 +81,3 @@ struct AccountData {
   std::optional<ClientData> clientData;
   std::optional<ServerData> serverData;
 };
-

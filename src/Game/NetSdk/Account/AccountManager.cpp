@@ -42,7 +42,8 @@ std::string AccountManager::Name() {
 }
 
 DictExt::Map& AccountManager::DictWhatChanged() {
-  if (whatChanged_.empty()) whatChanged_ = SaveLoadHandler::Load<DictExt::Map>(DictExt::kSaveKey).value_or(DictExt::Map());
+  if (whatChanged_.empty())
+    whatChanged_ = SaveLoadHandler::Load<DictExt::Map>(DictExt::kSaveKey).value_or(DictExt::Map());
   return whatChanged_;
 }
 

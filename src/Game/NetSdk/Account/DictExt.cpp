@@ -5,7 +5,8 @@
 namespace DictExt {
 
 void AddExt(Map& map, int key, std::string_view value) {
-  if (!map.emplace(key, value).second) throw std::invalid_argument("update " + std::to_string(key) + " is already pending");
+  if (!map.emplace(key, value).second)
+    throw std::invalid_argument("update " + std::to_string(key) + " is already pending");
   SaveLoadHandler::Save(kSaveKey, map);
 }
 

@@ -6,16 +6,16 @@
 /// Keeps the last configuration that the server pushed.
 class ConfigManager {
  public:
-/// When interstitials may be shown.
-struct ConfigData {
-  void ListFields(TesNet::Fields& fields) {
-    fields("levelToStartShowInterstitial", levelToStartShowInterstitial);
-    fields("percentToShowInterstitial", percentToShowInterstitial);
-  }
+  /// When interstitials may be shown.
+  struct ConfigData {
+    void ListFields(TesNet::Fields& fields) {
+      fields("levelToStartShowInterstitial", levelToStartShowInterstitial);
+      fields("percentToShowInterstitial", percentToShowInterstitial);
+    }
 
-  int levelToStartShowInterstitial = 0;
-  int percentToShowInterstitial = 0;
-};
+    int levelToStartShowInterstitial = 0;
+    int percentToShowInterstitial = 0;
+  };
 
   static constexpr std::string_view KEY = "config_manager_key";
   static constexpr std::string_view EXT_KEY = "ext_config_manager_key";

@@ -101,9 +101,7 @@ struct CSLoadGameLog : ClientMessage<CoreEvents::CS_LOAD_GAME_LOG> {
 
 // Receipts, which need no action.
 struct SCAdLog : ServerMessage<CoreEvents::SC_AD_LOG> {
-  void ListFields(Fields& fields) override {
-    fields("sessionId", sessionId);
-  }
+  void ListFields(Fields& fields) override { fields("sessionId", sessionId); }
   void OnData() override {}
 
   Text sessionId;

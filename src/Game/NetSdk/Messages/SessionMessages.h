@@ -51,9 +51,7 @@ struct CSUpdateAccount : ClientMessage<CoreEvents::CS_UPDATE_ACCOUNT> {
 
 /// Confirms one update.
 struct SCUpdateAccountRsp : ServerMessage<CoreEvents::SC_UPDATE_ACCOUNT_RSP> {
-  void ListFields(Fields& fields) override {
-    fields("sequence", sequence);
-  }
+  void ListFields(Fields& fields) override { fields("sequence", sequence); }
   void OnData() override;
 
   int sequence = 0;
@@ -73,4 +71,3 @@ struct SCForceClose : TesNet::ServerMessage<TesNet::CoreEvents::SC_FORCE_CLOSE> 
 struct SCForceUpdateVersion : TesNet::ServerMessage<TesNet::CoreEvents::SC_FORCE_UPDATE_VERSION> {
   void OnData() override {}
 };
-
