@@ -13,6 +13,17 @@ inline bool isDemo = false;
 /// The assault mode was chosen.
 inline bool isAssaultMode = false;
 
+/// The assault mode is being played. The flag alone may be left over from an earlier play.
+bool IsInAssault();
+
+// How much stronger enemies are in the play under way.
+/// -1 outside the campaign, where each turn fixes its enemies' HP.
+float GetHPPower();
+float GetBulletDamagePower();
+float GetEnemyBulletPVPPower(int indexWave);
+/// For what the plane loses by touching an enemy.
+float GetHitPower();
+
 // Countdowns, in whole seconds of local time.
 int CalculateTimeLeftInDay();
 /// What is left of today when it is that weekday, and else 0.

@@ -1,3 +1,4 @@
+#include "Game/Enemy/DropGoldHandler.h"
 #include "Game/Foundation/Routing/Loading.h"
 
 #include "Engine/Scene/Describe.h"
@@ -17,7 +18,7 @@ void Loading::OnStart() {
   } else if (ShowPopUpChoose::isFightBoss) {
     StartIntercept();
   } else {
-    // TODO: DropGoldHandler::Instance()->Starting()
+    DropGoldHandler::Instance()->Starting();
     ShowPopUpChoose::isFightEndLess ? StartAssault() : StartCampaign();
   }
 }
