@@ -1,8 +1,8 @@
-#include "Game/Enemy/DropGoldHandler.h"
 #include "Game/Foundation/Routing/Loading.h"
 
 #include "Engine/Scene/Describe.h"
 #include "Engine/UI/SceneLoader.h"
+#include "Game/Enemy/DropGoldHandler.h"
 #include "Game/Foundation/Data/GameStatistic.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Menu/Hangar/StepBarSelectPlane.h"
