@@ -62,5 +62,6 @@ Engine::Routine DecorationController::RunChain() {
 }
 
 void DecorationController::NextParallaxDynamic() {
-  if (indexParallaxDynamic < std::ssize(parallaxDynamics)) parallaxDynamics.at(indexParallaxDynamic++).ActiveNextParallax();
+  if (indexParallaxDynamic < std::ssize(parallaxDynamics))
+    parallaxDynamics.at(indexParallaxDynamic++).ActiveNextParallax();
 }

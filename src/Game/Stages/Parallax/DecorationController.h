@@ -12,8 +12,8 @@ class DecorationController : public TessalyGame::Tools::Singleton<DecorationCont
   static void Describe(Engine::Schema<DecorationController>& schema);
 
   /// One hand-over.
-struct ParallaxDynamic {
-  static void Describe(Engine::Schema<ParallaxDynamic>& schema);
+  struct ParallaxDynamic {
+    static void Describe(Engine::Schema<ParallaxDynamic>& schema);
 
     /// Lets the root drift out, with the next set's tiles stacked on top of it.
     void ActiveNextParallax() const;

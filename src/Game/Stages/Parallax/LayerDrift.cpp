@@ -55,7 +55,10 @@ void LayerDrift::AddElement(LayerDriftElement element) {
 void LayerDrift::SetUp(int index) {
   LayerDriftElement& element = Elements[index];
   if (element.Objects.empty()) {
-    return Engine::Log::Error(fmt::format("No game objects found at element index {}, be sure to set at least one game object for each element in the parallax", index));
+    return Engine::Log::Error(
+        fmt::format("No game objects found at element index {}, be sure to set at least one game object for each "
+                    "element in the parallax",
+                    index));
   }
   if (std::ranges::any_of(element.Objects, std::logical_not())) {
     return Engine::Log::Error(fmt::format("Null game object found at element index {}", index));

@@ -62,12 +62,14 @@ void LayerDriftElement::Reorder(size_t from, size_t to) {
 // ---- Setting up
 
 bool LayerDriftElement::SetupState(int index) {
-  if (Wraps() && Objects.size() == 1) Objects.push_back(Engine::Instantiate(Objects[0], {.parent = Objects[0]->Parent()}));
+  if (Wraps() && Objects.size() == 1)
+    Objects.push_back(Engine::Instantiate(Objects[0], {.parent = Objects[0]->Parent()}));
 
   while (ObjectRenderers.size() < Objects.size()) {
     const auto renderer = Objects[ObjectRenderers.size()]->Get<Engine::SpriteRenderer>();
     if (!renderer) {
-      Engine::Log::Error(fmt::format("Null renderer found at element index {}, each game object in the parallax must have a renderer", index));
+      Engine::Log::Error(fmt::format(
+          "Null renderer found at element index {}, each game object in the parallax must have a renderer", index));
       return false;
     }
     ObjectRenderers.push_back(renderer);
@@ -86,9 +88,11 @@ void LayerDriftElement::SetupScale(const LayerDrift& parallax, int index) {
 
     const float covered = ShareOfScreen(parallax, renderer)[parallax.Along()];
     if (!Wraps() || SpeedRatio <= 0 || covered >= kShortestTile) continue;
-    Engine::Log::Warning(fmt::format(
-        "Game object in element index {0} did not fit the screen {1} but was asked to wrap, so it was stretched. This can be fixed by making sure any parallax graphics that wrap are at least 1.1x times the largest {1} resolution you support.",
-        index, parallax.IsHorizontal ? "width" : "height"));
+    Engine::Log::Warning(
+        fmt::format("Game object in element index {0} did not fit the screen {1} but was asked to wrap, so it was "
+                    "stretched. This can be fixed by making sure any parallax graphics that wrap are at least 1.1x "
+                    "times the largest {1} resolution you support.",
+                    index, parallax.IsHorizontal ? "width" : "height"));
     Engine::Vec2 scale = object.LocalScale();
     scale[parallax.Along()] = scale[parallax.Along()] / covered + kExtraStretch;
     object.SetLocalScale(scale);
@@ -141,7 +145,8 @@ void LayerDriftElement::LayEndToEnd(const LayerDrift& parallax) {
 
 void LayerDriftElement::Update(LayerDrift& parallax, float t) {
   if (Objects.empty() || Objects.size() != ObjectRenderers.size() || !parallax.parallaxCamera) return;
-  for (const auto& object : Objects) object->Translate((parallax.IsHorizontal ? object->Right() : object->Up()) * SpeedRatio * t);
+  for (const auto& object : Objects)
+    object->Translate((parallax.IsHorizontal ? object->Right() : object->Up()) * SpeedRatio * t);
   // A held game must not count as moving backward.
   if (t == 0) return;
 

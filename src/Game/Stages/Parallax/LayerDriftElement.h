@@ -53,7 +53,8 @@ struct LayerDriftElement {
   float SpeedRatio = 1;
   LayerDriftElementRepositionLogic RepositionLogic;
   /// Places a scattered object that has left the screen, in place of the random draw.
-  std::function<void(LayerDrift&, LayerDriftElement&, float t, Engine::Object&, Engine::SpriteRenderer&)> RepositionLogicFunction;
+  std::function<void(LayerDrift&, LayerDriftElement&, float t, Engine::Object&, Engine::SpriteRenderer&)>
+      RepositionLogicFunction;
 
  private:
   bool Wraps() const;

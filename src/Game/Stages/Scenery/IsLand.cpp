@@ -6,9 +6,7 @@
 
 REGISTER_COMPONENT(IsLand);
 
-void IsLand::Describe(Engine::Schema<IsLand>& schema) {
-  schema.Field("speed", &IsLand::speed);
-}
+void IsLand::Describe(Engine::Schema<IsLand>& schema) { schema.Field("speed", &IsLand::speed); }
 
 void IsLand::OnUpdate() { Owner().Translate(-Owner().Up() * speed * Engine::Time::Delta()); }
 

@@ -5,8 +5,6 @@
 
 REGISTER_COMPONENT(SceneryGate);
 
-void SceneryGate::Describe(Engine::Schema<SceneryGate>& schema) {
-  schema.Field("entered", &SceneryGate::entered);
-}
+void SceneryGate::Describe(Engine::Schema<SceneryGate>& schema) { schema.Field("entered", &SceneryGate::entered); }
 
 void SceneryGate::OnTriggerEnter(Engine::Collider& other) { entered.Raise(other); }

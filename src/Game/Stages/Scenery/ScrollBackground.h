@@ -5,7 +5,7 @@
 namespace Engine {
 class RigidBody;
 class SpriteRenderer;
-}
+}  // namespace Engine
 
 /// One of two like tiles that leapfrog down the screen. The one that does not stand at height 0 starts above the other.
 class ScrollBackground : public Engine::Component {
