@@ -20,6 +20,11 @@ void Camera::Describe(Schema<Camera>& schema) {
 
 Ref<Camera> Camera::Main() { return enabledCameras.empty() ? nullptr : enabledCameras.front(); }
 
+Vec2 Camera::InWorld(Vec2 screenPoint) {
+  const Ref<Camera> camera = Main();
+  return camera ? camera->ScreenToWorld(screenPoint) : Screen::kWorldToPicture.Inverse().Point(screenPoint);
+}
+
 Vec2 Camera::WorldToScreen(Vec2 point) const { return SteadyView().Point(point); }
 Vec2 Camera::ScreenToWorld(Vec2 point) const { return SteadyView().Inverse().Point(point); }
 Vec2 Camera::WorldToViewport(Vec2 point) const { return WorldToScreen(point) / Screen::kSize; }

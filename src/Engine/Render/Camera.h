@@ -12,6 +12,8 @@ class Camera : public Component {
 
   /// The camera that has been enabled the longest; empty when there is none, and then the view is one at rest.
   static Ref<Camera> Main();
+  /// What lies under a point of the picture, through the main camera or the view at rest.
+  static Vec2 InWorld(Vec2 screenPoint);
 
   /// A screen point is in the picture's units, and a viewport point in fractions of it, both from the bottom left.
   Vec2 WorldToScreen(Vec2 point) const;

@@ -17,11 +17,6 @@ constexpr int kFramesBetweenLooks = 7;
 constexpr int kFrameSlots = 6;
 constexpr float kMargin = 0.2f;
 
-Engine::Vec2 InWorld(Engine::Vec2 screenPoint) {
-  const auto camera = Engine::Camera::Main();
-  return camera ? camera->ScreenToWorld(screenPoint) : Engine::Screen::kWorldToPicture.Inverse().Point(screenPoint);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(CrvBullet);
@@ -33,8 +28,8 @@ void CrvBullet::Describe(Engine::Schema<CrvBullet>& schema) {
 }
 
 void CrvBullet::OnWake() {
-  bottomLeft = InWorld(Engine::Screen::kBounds.min);
-  topRight = InWorld(Engine::Screen::kBounds.max);
+  bottomLeft = Engine::Camera::InWorld(Engine::Screen::kBounds.min);
+  topRight = Engine::Camera::InWorld(Engine::Screen::kBounds.max);
   randomNumber = Engine::Random::Range(0, kFrameSlots);
   _thisTrans = Owner();
   _selfBullet = Owner().Get<Engine::Bullet>();
