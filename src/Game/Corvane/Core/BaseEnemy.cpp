@@ -11,6 +11,7 @@
 #include "Game/Corvane/Core/TurnManager.h"
 #include "Game/Foundation/Logger.h"
 #include "Game/Online/PvP/PVPSingleton.h"
+#include "Game/Stages/Flow/UIManager.h"
 
 namespace Corvane {
 namespace {
@@ -187,7 +188,7 @@ void BaseEnemy::Die(EnemyKilledBy type) {
   if (type == EnemyKilledBy::Player) {
     CreditKill();
     if (!PVPSingleton::InPvP) {
-      // TODO: add 1 to UIManager::Instance()->numberEnemy.
+      if (const auto flow = UIManager::Instance()) ++flow->numberEnemy;
       // TODO: when EventInit::IsInitialized, call EventInit::Instance()->DropItem(Owner().Position()).
     }
   }

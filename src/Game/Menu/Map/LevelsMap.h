@@ -8,6 +8,11 @@ class LevelsMap : public Engine::Component {
   static constexpr int kLevelCount = 50;
   static constexpr int kDifficultyCount = 3;
 
+  /// The highest level reached, as the map last worked it out.
+  static inline int logLevelHighest = 0;
+
+  /// Records a victory. The larger of the stored result code and `starsCount` is kept.
+  static void CompleteLevel(int number, int starsCount, int mode);
   /// The medals of every level in every difficulty.
   static int GetCurrentTotalMedal();
 };
