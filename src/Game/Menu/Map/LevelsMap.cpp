@@ -15,7 +15,8 @@ void LevelsMap::CompleteLevel(int number, int starsCount, int mode) {
   if (starsCount < 1 || starsCount > 111) {
     return Engine::Log::Info(Engine::Format("Can't complete level {0}. Invalid stars count {1}.", number, starsCount));
   }
-  ClientDataCache::SetLevelStarCountXY(number, mode, std::max(starsCount, ClientDataCache::GetLevelStarCountXY(number, mode)));
+  ClientDataCache::SetLevelStarCountXY(number, mode,
+                                       std::max(starsCount, ClientDataCache::GetLevelStarCountXY(number, mode)));
   if (mode == 0 && logLevelHighest < number) ClientDataCache::SetLevelHighestNormalMode(number);
 }
 

@@ -7,7 +7,6 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/SceneLoader.h"
 #include "Engine/UI/Text.h"
-#include "Game/Ads/AdsManager.h"
 #include "Game/Analytics/FirebaseLogger.h"
 #include "Game/Analytics/LogAppsFlyerAndFacebook.h"
 #include "Game/Analytics/LogManager.h"
@@ -149,7 +148,8 @@ void EndGameUI::RecordVictory() {
 
 void EndGameUI::RecordDefeat() const {
   // TODO: BuyPlaneTry::isPlayPlaneTry = false
-  FirebaseLogger::LogLevelFail(CampaignPlay::LevelCode(), FirebaseLogger::EVENT_LEVEL_FAIL, ShowPopUpChoose::modePlay + 1);
+  FirebaseLogger::LogLevelFail(CampaignPlay::LevelCode(), FirebaseLogger::EVENT_LEVEL_FAIL,
+                               ShowPopUpChoose::modePlay + 1);
   FirebaseLogger::LogLevelFail(CampaignPlay::ModeName(), ShowPopUpChoose::openLevel, LevelsMap::logLevelHighest);
 }
 
@@ -248,7 +248,7 @@ void EndGameUI::WatchAds() {
     CountUp();
   }
   mySequence.Kill(Engine::Ending::Complete);
-  AdsManager::Instance()->ShowVideoReward(this, [this] { OnRewardedComplete(); }, {}, "end_game_plus");
+  // TODO: AdsManager::ShowVideoReward
   SoundBase::Play(&SoundBase::Click);
 }
 

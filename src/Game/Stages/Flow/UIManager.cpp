@@ -11,7 +11,6 @@
 #include "Engine/UI/ScreenStack.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiTweens.h"
-#include "Game/Ads/AdsManager.h"
 #include "Game/Analytics/FirebaseLogger.h"
 #include "Game/Corvane/Core/Fu.h"
 #include "Game/Corvane/Core/LevelManagerCore.h"
@@ -153,7 +152,8 @@ void UIManager::OnUpdate() {
 
 void UIManager::OnBackKey() {
   if (pause) {
-    if (!countDown->IsActive() && !panelSetting->IsActive() && !extraLifePanel->IsActive() && !panelBackup->IsActive()) {
+    if (!countDown->IsActive() && !panelSetting->IsActive() && !extraLifePanel->IsActive() &&
+        !panelBackup->IsActive()) {
       Pause();
     }
   } else if (panelSetting->IsActive()) {
@@ -228,7 +228,7 @@ void UIManager::CountExit(int& freeExitsUsed) {
   if (freeExitsUsed < kFreeExits) {
     ClientDataCache::SetCheckShowAds(++freeExitsUsed);
   } else if (++coutAds % kExitsPerSparedAd != 0) {
-    AdsManager::Instance()->ShowInterstitial("");
+    // TODO: AdsManager::ShowInterstitial
   }
 }
 
@@ -330,9 +330,7 @@ void UIManager::PayGemThemMang() {
 void UIManager::WatchAds() {
   if (!TakeReviveChoice()) return;
   Extralife();
-  if (const auto ads = AdsManager::Instance(); ads->IsRewardedVideoReady()) {
-    ads->ShowVideoReward(this, [this] { OnRewardedCompleted(); }, [this] { OnRewardedClosed(); }, "revive");
-  }
+  // TODO: AdsManager::ShowVideoReward
   FirebaseLogger::LogVideoShowStart(ShowPopUpChoose::openLevel, "Admod", "Thua", "Themmang");
   Click();
 }

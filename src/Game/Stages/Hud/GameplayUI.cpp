@@ -178,7 +178,8 @@ void GameplayUI::CountDownWeapon() {
 }
 
 void GameplayUI::UseBosster() {
-  if (const int aircraft = Data::AirCraftHandler::currentAirCraft; aircraft >= 0 && aircraft < std::ssize(kBoosterByAircraft)) {
+  if (const int aircraft = Data::AirCraftHandler::currentAirCraft;
+      aircraft >= 0 && aircraft < std::ssize(kBoosterByAircraft)) {
     Plane::Attack()->SetBulletLevel(static_cast<int>(kBoosterByAircraft[aircraft]));
   }
   Bosster->Owner().SetActive(false);
