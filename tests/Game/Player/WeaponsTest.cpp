@@ -75,12 +75,14 @@ TEST_F(WeaponsTest, EveryGunKeepsToTheRateThatTheTablesAssume) {
     const char* weapon;
     float rate, gainPerRank;
   } kGuns[] = {{"MainGun", 12, 6}, {"Focus", 12, 1.2f}, {"Spread", 30, 3}, {"Flame", 20, 2}, {"Rocket", 3, 0.3f}};
-  AddFile("templates/Blank.yaml", "Bullet:");
+  // Bullets that never end, so that all can be counted.
+  for (const std::string kind : {"Main", "Focus", "Spread", "Flame", "Rocket"})
+    AddFile("templates/bullets/player/" + kind + ".yaml", "Bullet:");
   constexpr int kSeconds = 10;
   for (const auto& [weapon, rate, gainPerRank] : kGuns) {
     for (int rank = 0; rank < 6; ++rank) {
       Enter(std::string("{use: weapons/") + weapon + ", rank: " + std::to_string(rank) +
-            ", ShotController: {bullet: Blank, startOnEnable: true}}");
+            ", ShotController: {startOnEnable: true}}");
       RunSeconds(kSeconds);
       const float expected = (rate + gainPerRank * rank) * kSeconds;
       EXPECT_NEAR(Scenes::FindAll<Bullet>().size(), expected, expected * 0.02f + 4) << weapon << " at rank " << rank;
