@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr Engine::Bounds kFiringArea{{-5, -3}, {5, 9}};
+constexpr Engine::Bounds kFiringArea{{-5, -3}, {5, 11}};
 
 }  // namespace
 
