@@ -6,11 +6,24 @@
 
 namespace Playtest::Hand {
 
+namespace {
+
 namespace Feed = Engine::Input::Feed;
+
+bool busy = false;
+
+}  // namespace
+
+bool IsBusy() { return busy; }
 
 void Tap(Engine::Vec2 point) { Drag(point, point, 0); }
 
 void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds) {
+  busy = true;
+  if (Engine::Input::IsPointerHeld()) {
+    Feed::ReleasePointer();
+    Stage::RunFrames();
+  }
   Feed::MovePointer(from);
   Feed::PressPointer();
   Stage::RunFrames();
@@ -22,6 +35,7 @@ void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds) {
   }
   Feed::ReleasePointer();
   Stage::RunFrames();
+  busy = false;
 }
 
 void PressBack() {
