@@ -7,6 +7,7 @@
 #include "Engine/Core/Variables.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Localization.h"
+#include "Game/Ads/Referrer/OrvaneAndroidReferrer.h"
 #include "Platform/Settings.h"
 #include "Platform/Storage/DataFolder.h"
 #include "Platform/Storage/Preferences.h"
@@ -48,6 +49,7 @@ void OpenFolders(const Options& options) {
 
 void StartGame() {
   ChooseLanguage();
+  OrvaneAndroidReferrer::CreateAfterFirstScene();
   Engine::Variables::DefineGlobal("testers", Platform::Settings::Bool("testers"));
   Engine::Scenes::Load(Platform::Settings::Text("scene", "Boot"));
 }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <utility>
 
+#include "Engine/Core/Modal.h"
 #include "Engine/Render/Screen.h"
 
 namespace Engine::Input {
@@ -36,7 +37,7 @@ bool IsPointerHeld() { return current.pointer.held; }
 bool PointerWentDown() { return current.pointer.held && !wasHeld; }
 bool PointerWentUp() { return !current.pointer.held && wasHeld; }
 float Wheel() { return current.wheel; }
-bool BackWentDown() { return current.back; }
+bool BackWentDown() { return current.back && !Modal::IsOpen(); }
 const std::string& TypedText() { return current.typed; }
 
 void Feed::MovePointer(Vec2 position) { fed.pointer.position = position; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "Engine/Core/Modal.h"
+
 namespace Engine::Time {
 
 using Detail::state;
@@ -12,7 +14,7 @@ void SetScale(float scale) { state.scale = std::max(scale, 0.0f); }
 void AddGap(double seconds) { state.gap += std::max(seconds, 0.0); }
 
 void Advance() {
-  const double scaled = kStep * state.scale;
+  const double scaled = Modal::IsOpen() ? 0 : kStep * state.scale;
   const double real = kStep + std::exchange(state.gap, 0);
   ++state.frame;
   state.delta = static_cast<float>(scaled);

@@ -36,4 +36,17 @@ inline void SendEvent(std::string_view name, const Analytics::Parameters& parame
   Analytics::Recorder::Add("attribution", name, parameters);
 }
 
+/// The service's own name for a mediation network.
+inline constexpr std::string_view kGoogleAdMob = "GoogleAdMob";
+
+inline void LogAdRevenue(std::string_view monetizationNetwork, std::string_view mediationNetwork,
+                         std::string_view currency, double revenue, const Analytics::Parameters& additional) {
+  Analytics::Parameters parameters = {{"monetization_network", monetizationNetwork},
+                                      {"mediation_network", mediationNetwork},
+                                      {"currency", currency},
+                                      {"revenue", revenue}};
+  parameters.insert(parameters.end(), additional.begin(), additional.end());
+  Attribution::SendEvent("ad_revenue", parameters);
+}
+
 }  // namespace Platform::Attribution

@@ -18,6 +18,13 @@ struct Parameter {
   Parameter(std::string_view name, int64_t number) : name(name), value(number) {}
   Parameter(std::string_view name, double number) : name(name), value(number) {}
 
+  /// For a service that takes other kinds of value too.
+  static Parameter Of(std::string_view name, Engine::Value value) {
+    Parameter parameter(name, 0);
+    parameter.value = std::move(value);
+    return parameter;
+  }
+
   std::string name;
   Engine::Value value;
 };
@@ -26,7 +33,7 @@ using Parameters = std::vector<Parameter>;
 
 /// One thing that a service was told.
 struct Record {
-  /// "analytics", "property", "attribution" or "social".
+  /// "analytics", "property", "attribution", "social", "ads" or "consent".
   std::string service;
   std::string name;
   /// A map, in the order given.

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The Java classes that the game reaches on Android, as typed interfaces; methods keep their Java names. A port or a
+/// test supplies them in `bridge`. On a desktop they are absent.
+namespace Platform::Android {
+
+/// What "getDefaultSharedPreferences" of "android.preference.PreferenceManager" gives for the current activity.
+class SharedPreferences {
+ public:
+  virtual ~SharedPreferences() = default;
+  virtual std::optional<std::string> getString(std::string_view key) = 0;
+};
+
+/// com.ads.vyxbridge.vyxlib.OnVyxLoadListener
+class OnVyxLoadListener {
+ public:
+  virtual ~OnVyxLoadListener() = default;
+  virtual void OnLoadingCompleted(int errorCode, const std::string& errorMessage) = 0;
+  virtual void OnLoadingStarted() = 0;
+  virtual void OnAdPaid(const std::string& adSource, const std::string& adUnitId, double valueMicros,
+                        const std::string& currencyCode) = 0;
+};
+
+/// com.ads.vyxbridge.vyxlib.OnVyxCompletedListener
+class OnVyxCompletedListener {
+ public:
+  virtual ~OnVyxCompletedListener() = default;
+  virtual void OnAdCompleted(const std::string& errorMessage) = 0;
+};
+
+/// com.ads.vyxbridge.vyxlib.VyxAd. The bridge passes the current activity first to `LoadAd` and `ShowAd`.
+class VyxLibrary {
+ public:
+  virtual ~VyxLibrary() = default;
+  virtual void Init(const std::string& adUnitId, int countDownSec, bool loadNewAfterClose, bool startMuteVideo,
+                    bool autoDismissWhenAdClicked) = 0;
+  virtual void SetVyxListener(std::shared_ptr<OnVyxLoadListener> listener) = 0;
+  virtual void LoadAd() = 0;
+  virtual void ShowAd(std::shared_ptr<OnVyxCompletedListener> listener) = 0;
+  virtual bool IsAdReady() = 0;
+  virtual bool IsAdLoading() = 0;
+};
+
+/// orvane.mediationinfo.IronSourceInfo
+class IronSourceInfo {
+ public:
+  virtual ~IronSourceInfo() = default;
+  virtual std::string GetAdsInformation() = 0;
+  virtual std::string GetInterstitialInformation() = 0;
+};
+
+/// A handle of a Java class, known by name.
+struct JavaClass {
+  std::string name;
+};
+
+struct Bridge {
+  std::shared_ptr<SharedPreferences> sharedPreferences;
+  /// Makes an object of the library, or nothing when the class is missing. Empty anywhere but on Android.
+  std::function<std::shared_ptr<VyxLibrary>()> newVyxAd;
+  std::shared_ptr<IronSourceInfo> ironSourceInfo;
+};
+
+inline Bridge bridge;
+
+}  // namespace Platform::Android
