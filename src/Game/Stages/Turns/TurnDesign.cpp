@@ -4,6 +4,7 @@
 #include "Engine/Scene/Describe.h"
 #include "Game/Corvane/Core/BaseEnemy.h"
 #include "Game/Corvane/Core/Fu.h"
+#include "Game/Corvane/Core/ScaleHP.h"
 #include "Game/Foundation/Helper.h"
 
 REGISTER_COMPONENT(TurnDesign);
@@ -23,12 +24,6 @@ void TurnDesign::BeginTurn() {
 void TurnDesign::SetUp(Engine::Ref<Corvane::BaseEnemy> enemy, const Corvane::MiniTurn& entry,
                        const ParamTurnEx1& param) {
   enemy->M_SplineMove()->speed = param.speedTurn;
-  if (hpPower > 0) {
-    // The template's HP is kept from the first life, so that a reused enemy is not scaled twice.
-    if (enemy->baseHP == 0) enemy->baseHP = enemy->maxHP;
-    enemy->maxHP = static_cast<int>(hpPower * static_cast<float>(enemy->baseHP));
-  } else {
-    enemy->maxHP = param.hpTurn;
-  }
+  Corvane::ScaleHP(*enemy, hpPower, param.hpTurn);
   InitEnemy(enemy, entry);
 }
