@@ -17,7 +17,11 @@ constexpr std::string_view kObjectKeys[] = {"use",   "name",     "tag",  "active
 
 bool IsObjectKey(std::string_view key) { return std::ranges::count(kObjectKeys, key) > 0; }
 
-bool IsComponentKey(std::string_view key) { return !key.empty() && std::isupper(static_cast<unsigned char>(key[0])); }
+bool IsComponentKey(std::string_view key) {
+  if (key.empty()) return false;
+  // A few classes are spelled in lower case.
+  return std::isupper(static_cast<unsigned char>(key[0])) || ComponentClass::Find(key) != nullptr;
+}
 
 bool IsArgumentKey(std::string_view key) { return !IsObjectKey(key) && !IsComponentKey(key); }
 

@@ -30,7 +30,8 @@ class SceneryTest : public GameTest {
     std::vector<std::pair<float, float>> spans;
     for (const char* set : sets) {
       for (const auto& tile : Named(set)->Get<LayerDrift>()->Elements[0].ObjectRenderers) {
-        if (tile->IsActiveAndEnabled()) spans.emplace_back(tile->WorldBounds().min[axis], tile->WorldBounds().max[axis]);
+        if (tile->IsActiveAndEnabled())
+          spans.emplace_back(tile->WorldBounds().min[axis], tile->WorldBounds().max[axis]);
       }
     }
     std::ranges::sort(spans);
@@ -43,7 +44,8 @@ class SceneryTest : public GameTest {
 };
 
 TEST_F(SceneryTest, EveryBackdropRunsWithoutAnError) {
-  for (const std::string zone : {"Sea", "Islands", "Desert", "Jungle", "Ice", "Canyon", "City", "Volcano", "Night", "Fortress"}) {
+  for (const std::string zone :
+       {"Sea", "Islands", "Desert", "Jungle", "Ice", "Canyon", "City", "Volcano", "Night", "Fortress"}) {
     Load("{use: backdrops/" + zone + "}");
     RunSeconds(2);
     EXPECT_TRUE(Shown("Low")) << zone;
@@ -51,7 +53,9 @@ TEST_F(SceneryTest, EveryBackdropRunsWithoutAnError) {
 }
 
 TEST_F(SceneryTest, TilesLeapfrog) {
-  Load("{each: [0, 3], name: Tile$index, position: [0, $item], SpriteRenderer: {size: [9, 20]}, RigidBody: , ScrollBackground: {speed: 5, backgroundRenderer: .}}");
+  Load(
+      "{each: [0, 3], name: Tile$index, position: [0, $item], SpriteRenderer: {size: [9, 20]}, RigidBody: , "
+      "ScrollBackground: {speed: 5, backgroundRenderer: .}}");
   RunSeconds(4.5);
   EXPECT_NEAR(Named("Tile1")->Position().y, -2.5, 0.2);
   EXPECT_NEAR(Named("Tile0")->Position().y - Named("Tile1")->Position().y, 20, 0.001);
@@ -108,7 +112,7 @@ TEST_F(SceneryTest, TheStageTransitionSwapsAfterOneSecondAndEndsAfterThree) {
 TEST_F(SceneryTest, TheAssaultTransitionAnnouncesTheNextWave) {
   int announced = 0;
   AssaultWaveView::OnNewWave.Subscribe(kForever, [&] { ++announced; });
-  LoadLevelWith("{use: waves/AssaultTransition, to: 2, clouds: false}");
+  LoadLevelWith("{use: waves/AssaultTransition, to: 2, climb: true, clouds: false}");
   RunSeconds(3.7);
   EXPECT_TRUE(Shown("Low") && Shown("Climb"));
   RunSeconds(1.7);
@@ -122,7 +126,8 @@ TEST_F(SceneryTest, TheAssaultTransitionAnnouncesTheNextWave) {
 
 TEST_F(SceneryTest, ALoneTileIsDoubledStretchedAndWrappedEitherWay) {
   for (const std::string speed : {"5", "-5"}) {
-    Load("{name: Set, LayerDrift: {activeUpdate: true, Speed: " + speed + ", Elements: [{Objects: [Tile]}]}, children: [{name: Tile, SpriteRenderer: {size: [6, 16]}}]}");
+    Load("{name: Set, LayerDrift: {activeUpdate: true, Speed: " + speed +
+         ", Elements: [{Objects: [Tile]}]}, children: [{name: Tile, SpriteRenderer: {size: [6, 16]}}]}");
     for (int frame = 0; frame < 400; ++frame) {
       RunFrames();
       ASSERT_TRUE(Cover({"Set"}, 0, 4.5f)) << speed << " at frame " << frame;

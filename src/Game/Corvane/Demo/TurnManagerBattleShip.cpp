@@ -9,9 +9,7 @@
 
 namespace Corvane::Demo {
 
-void ParamTurnEx::Describe(Engine::Schema<ParamTurnEx>& schema) {
-  schema.Field("HpTurn", &ParamTurnEx::HpTurn);
-}
+void ParamTurnEx::Describe(Engine::Schema<ParamTurnEx>& schema) { schema.Field("HpTurn", &ParamTurnEx::HpTurn); }
 
 void MiniTurnEx::Describe(Engine::Schema<MiniTurnEx>& schema) {
   schema.Extends<MiniTurnEx2>();
@@ -33,7 +31,12 @@ void TurnManagerBattleShip::CheckContent() const {
   if (!body || !body->Get<BattleShip>()) ReportProblem("the body's template has no BattleShip");
   if (listGunTurret.empty()) ReportProblem("a battleship turn ends with its last turret, so it needs one");
   for (const MiniTurnEx& entry : listGunTurret) {
-    if (!entry.enemyTemplate || !entry.enemyTemplate->Get<GunShip>()) ReportProblem("a turret's template has no GunShip");
+    const Engine::Template turret = entry.enemyTemplate;
+    if (!turret || !turret->Get<GunShip>()) {
+      ReportProblem("a turret's template has no GunShip");
+    } else if (path && !turret->Get<Engine::PathFollower>()) {
+      ReportProblem("a turret is given the turn's path, so its template needs a PathFollower");
+    }
   }
 }
 

@@ -79,7 +79,8 @@ Engine::Routine tutorio::Type() {
 }
 
 void tutorio::ShowCaption(int number) {
-  for (const auto& caption : {textAnimate1, textAnimate2, textAnimate3, textAnimate4, textAnimate5, textAnimate6, textAnimate7}) {
+  for (const auto& caption :
+       {textAnimate1, textAnimate2, textAnimate3, textAnimate4, textAnimate5, textAnimate6, textAnimate7}) {
     caption->SetEnabled(--number == 0);
   }
 }

@@ -8,7 +8,7 @@
 namespace Engine {
 class Animator;
 class Text;
-}
+}  // namespace Engine
 
 /// A walkthrough of the battle controls in seven captions, one for each tap.
 class tutorio : public Engine::Component {
@@ -22,7 +22,8 @@ class tutorio : public Engine::Component {
   /// The step that the next tap runs. There is no step 0.
   int acount = 0;
   /// The captions. The first is typed out.
-  Engine::Ref<Engine::Text> textAnimate1, textAnimate2, textAnimate3, textAnimate4, textAnimate5, textAnimate6, textAnimate7;
+  Engine::Ref<Engine::Text> textAnimate1, textAnimate2, textAnimate3, textAnimate4, textAnimate5, textAnimate6,
+      textAnimate7;
   /// The terms of the texts to type, and which of them it is.
   std::vector<std::string> strings;
   int textIndex = 0;

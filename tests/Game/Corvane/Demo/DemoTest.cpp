@@ -18,13 +18,13 @@ class DemoTest : public GameTest {
   DemoTest() {
     LoadTables();
     for (const std::string id : {"A", "B"}) {
-      AddFile("templates/" + id + ".yaml", "{PathFollower: , BaseEnemy: {maxHP: 1, ID: " + id + "}}");
+      AddFile("templates/" + id + ".yaml", "{PathFollower: , Asteroid: {maxHP: 1, ID: " + id + "}}");
     }
   }
 
   void Load(const std::string& turns, const std::string& freeTurns = "") {
-    LoadSceneText("children: [{use: battle/Pools}, {name: Mother, position: [3, 4]}, {FreeWave: , children: [" + freeTurns +
-                  "]}, {use: battle/Level, waves: [{use: battle/Wave, turns: [" + turns + "]}]}]");
+    LoadSceneText("children: [{use: battle/Pools}, {name: Mother, position: [3, 4]}, {FreeWave: , children: [" +
+                  freeTurns + "]}, {use: battle/Level, waves: [{use: battle/Wave, turns: [" + turns + "]}]}]");
     RunFrames(3);
   }
   void LoadFreeTurns(int count, const std::string& fields) {
@@ -86,13 +86,17 @@ TEST_F(DemoTest, ATimeOutSparesAnEnemyThatAnotherTurnHasReused) {
 }
 
 TEST_F(DemoTest, EnemiesSpawnAtTheTargetOrWithoutOneAtTheTurn) {
-  LoadFreeTurns(1, "spawnInTarget: true, followTarget: true, followTargetLerp: false, listMiniTurn: [{enemyTemplate: A}]");
+  LoadFreeTurns(1, "spawnInTarget: true, listMiniTurn: [{enemyTemplate: A}]");
   Start();
   EXPECT_EQ(Alive()[0]->Owner().Position(), Vec2(1, 1));
   KillAll();
-  Named("Escort")->SetPosition({3, 4});
   FreeWave::Instance()->StartTurn("Escort", Named("Mother"));
   EXPECT_EQ(Alive()[0]->Owner().Position(), Vec2(3, 4));
+}
+
+TEST_F(DemoTest, ARunningTurnFollowsItsTarget) {
+  LoadFreeTurns(1, "followTarget: true, followTargetLerp: false, listMiniTurn: [{enemyTemplate: A}]");
+  FreeWave::Instance()->StartTurn("Escort", Named("Mother"));
   Named("Mother")->SetPosition({-1, 2});
   RunFrames();
   EXPECT_EQ(Named("Escort")->Position(), Vec2(-1, 2));
@@ -123,7 +127,9 @@ TEST_F(DemoTest, HealthIsScaledFromTheTemplatesInEveryLife) {
 }
 
 TEST_F(DemoTest, ASampleTurnSpawnsAtItsOffsetsInOrder) {
-  Load("{position: [0, 5], TurnManagerEx2: {listMiniTurn: [{enemyTemplate: A, startPosition: [[1, 0], [-1, 0]]}, {enemyTemplate: B}]}}");
+  Load(
+      "{position: [0, 5], TurnManagerEx2: {listMiniTurn: [{enemyTemplate: A, startPosition: [[1, 0], [-1, 0]]}, "
+      "{enemyTemplate: B}]}}");
   EXPECT_EQ(AliveIds(), "A");
   RunSeconds(2);
   EXPECT_EQ(AliveIds(), "AAB");

@@ -41,8 +41,10 @@ void HUDManager::OnStart() {
   level->OnGameStateChange.Subscribe(this, &HUDManager::ShowOutcome);
   // The plane's events carry the change, so the totals are asked for.
   Player::State()->onAddStar.Subscribe(this, [this] { Show(*starText, "Star: ", Player::State()->Star()); });
-  Player::Health()->onCurrentHPChange.Subscribe(this, [this] { Show(*liveText, "Live: ", Player::Health()->CurrentHP()); });
-  Player::Attack()->onBulletLevelChange.Subscribe(this, [this] { Show(*bulletLevelText, "Bullet: ", Player::Attack()->BulletLevel()); });
+  Player::Health()->onCurrentHPChange.Subscribe(this,
+                                                [this] { Show(*liveText, "Live: ", Player::Health()->CurrentHP()); });
+  Player::Attack()->onBulletLevelChange.Subscribe(
+      this, [this] { Show(*bulletLevelText, "Bullet: ", Player::Attack()->BulletLevel()); });
 }
 
 void HUDManager::ShowOutcome(GameStateType state) {

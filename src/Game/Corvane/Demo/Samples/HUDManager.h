@@ -5,7 +5,7 @@
 namespace Engine {
 class Image;
 class Text;
-}
+}  // namespace Engine
 
 namespace Corvane {
 
