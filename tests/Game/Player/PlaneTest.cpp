@@ -48,7 +48,9 @@ class PlaneTest : public GameTest {
   /// A level whose only wave never ends.
   void Load(const std::string& plane = "{use: aircraft/F38Lighting}", const std::string& scene = "") {
     LoadSceneText(R"(children: [{Camera: }, {use: battle/Pools}, {use: player/AirStrike},
-        {use: battle/Level, waves: [{use: battle/Wave, turns: []}]}, )" + plane + "]", scene);
+        {use: battle/Level, waves: [{use: battle/Wave, turns: []}]}, )" +
+                      plane + "]",
+                  scene);
     Level()->OnGameStateChange.Subscribe(kForever, [this](GameStateType state) { announced.push_back(state); });
   }
 
@@ -88,7 +90,9 @@ class PlaneTest : public GameTest {
     RunFrames();
   }
 
-  static void ExpectAt(Vec2 place) { EXPECT_LT(glm::distance(Position(), place), 1e-3f) << Position().x << ", " << Position().y; }
+  static void ExpectAt(Vec2 place) {
+    EXPECT_LT(glm::distance(Position(), place), 1e-3f) << Position().x << ", " << Position().y;
+  }
 
   static std::vector<std::string> FiringGuns() {
     std::vector<std::string> names;

@@ -32,9 +32,11 @@ constexpr float kLeastRange = 1;
 constexpr double kPatienceSeconds = 3;
 constexpr float kWhim = 2;
 
-/// How far the pilot goes out of its way for a pick-up while there are enemies, and how high.
+// How far the pilot goes out of its way for a pick-up while there are enemies, and how high. Even in a lull it keeps
+// away from the top, where the next ones come in.
 constexpr float kItemDetour = 3.5f;
 constexpr float kItemCeiling = -1;
+constexpr float kLullCeiling = 3;
 
 // The strike is kept for a crowd, a hail of bullets, or something that takes long to kill.
 constexpr size_t kCrowd = 6;
@@ -126,7 +128,7 @@ std::optional<Vec2> Pilot::ItemToCollect(Vec2 position) const {
   const Blip* item = Best(radar_.items, [&](const Blip& blip) -> std::optional<float> {
     const float distance = glm::distance(blip.Center(), position);
     if (target_ != 0 && (distance > kItemDetour || blip.Center().y > kItemCeiling)) return {};
-    return distance;
+    return blip.Center().y < kLullCeiling ? std::optional(distance) : std::nullopt;
   });
   return item ? std::optional(item->Center()) : std::nullopt;
 }
