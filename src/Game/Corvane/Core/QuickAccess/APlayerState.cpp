@@ -10,6 +10,7 @@ void APlayerState::Describe(Engine::Schema<APlayerState>& schema) {
   schema.Field("itemActiveTime", &APlayerState::itemActiveTime);
   schema.Field("_star", &APlayerState::_star);
   schema.Field("_gem", &APlayerState::_gem);
+  schema.Operation("SetStar", &APlayerState::SetStar);
   schema.Operation("PlayFX", &APlayerState::PlayFX);
 }
 
