@@ -165,10 +165,12 @@ TEST_F(BattleFlowTest, NoBackupComesWithoutTheDogTags) {
 TEST_F(BattleFlowTest, TheModesAndTheTrialEndWithoutAPanel) {
   const auto bare = [this](const std::string& name) { AddFile("scenes/" + name + ".yaml", "children: []"); };
   for (const char* end : {"EndBoss", "End EndLess", "Menu"}) bare(end);
-  const std::pair<std::string, std::string> ends[] = {{"Boss", "EndBoss"}, {"EndLess", "End EndLess"}, {"Choithu", "Menu"}};
+  const std::pair<std::string, std::string> ends[] = {
+      {"Boss", "EndBoss"}, {"EndLess", "End EndLess"}, {"Choithu", "Menu"}};
   for (const auto& [battle, end] : ends) {
     for (const bool wins : {false, true}) {
-      LoadSceneText("{use: battle/Battle, waves: [{use: battle/Wave, turns: [{TurnManager: {totalEnemy: 1}}]}]}", battle);
+      LoadSceneText("{use: battle/Battle, waves: [{use: battle/Wave, turns: [{TurnManager: {totalEnemy: 1}}]}]}",
+                    battle);
       RunSeconds(2.5);
       wins ? Corvane::LevelManager::Instance()->EndLevel() : Player::Health()->SetCurrentHP(0);
       RunSeconds(wins ? 5.2 : 2);

@@ -7,6 +7,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/SceneLoader.h"
 #include "Engine/UI/Text.h"
+#include "Game/Ads/AdsManager.h"
 #include "Game/Analytics/FirebaseLogger.h"
 #include "Game/Analytics/LogAppsFlyerAndFacebook.h"
 #include "Game/Analytics/LogManager.h"
@@ -248,7 +249,8 @@ void EndGameUI::WatchAds() {
     CountUp();
   }
   mySequence.Kill(Engine::Ending::Complete);
-  // TODO: AdsManager::ShowVideoReward
+  AdsManager::Instance()->ShowVideoReward(
+      this, [this] { OnRewardedComplete(); }, {}, "end_game_plus");
   SoundBase::Play(&SoundBase::Click);
 }
 

@@ -11,6 +11,7 @@
 #include "Engine/UI/ScreenStack.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiTweens.h"
+#include "Game/Ads/AdsManager.h"
 #include "Game/Analytics/FirebaseLogger.h"
 #include "Game/Corvane/Core/Fu.h"
 #include "Game/Corvane/Core/LevelManagerCore.h"
@@ -228,7 +229,7 @@ void UIManager::CountExit(int& freeExitsUsed) {
   if (freeExitsUsed < kFreeExits) {
     ClientDataCache::SetCheckShowAds(++freeExitsUsed);
   } else if (++coutAds % kExitsPerSparedAd != 0) {
-    // TODO: AdsManager::ShowInterstitial
+    AdsManager::Instance()->ShowInterstitial("");
   }
 }
 
@@ -330,7 +331,10 @@ void UIManager::PayGemThemMang() {
 void UIManager::WatchAds() {
   if (!TakeReviveChoice()) return;
   Extralife();
-  // TODO: AdsManager::ShowVideoReward
+  if (const auto ads = AdsManager::Instance(); ads->IsRewardedVideoReady()) {
+    ads->ShowVideoReward(
+        this, [this] { OnRewardedCompleted(); }, [this] { OnRewardedClosed(); }, "revive");
+  }
   FirebaseLogger::LogVideoShowStart(ShowPopUpChoose::openLevel, "Admod", "Thua", "Themmang");
   Click();
 }
