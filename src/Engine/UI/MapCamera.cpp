@@ -14,11 +14,6 @@ constexpr float kSpeedSmoothing = 0.4f;
 
 constexpr float kRestStep = 0.001f;
 
-bool PointerIsOnMap() {
-  const Ref<Object> hit = Canvas::Raycast(Input::PointerPosition());
-  return !hit || hit->GetInParents<Canvas>()->inWorld;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(MapCamera);
@@ -29,6 +24,11 @@ void MapCamera::Describe(Schema<MapCamera>& schema) {
   schema.Field("onlyWhile", &MapCamera::onlyWhile);
   schema.Field("dragThreshold", &MapCamera::dragThreshold);
   schema.Field("wheelStep", &MapCamera::wheelStep);
+}
+
+bool MapCamera::PointerIsOnMap() {
+  const Ref<Object> hit = Canvas::Raycast(Input::PointerPosition());
+  return !hit || hit->GetInParents<Canvas>()->inWorld;
 }
 
 void MapCamera::SetPosition(Vec2 position) {

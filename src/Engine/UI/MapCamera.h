@@ -10,6 +10,9 @@ class MapCamera final : public Component {
  public:
   static void Describe(Schema<MapCamera>& schema);
 
+  /// False while the pointer is on the UI in front of the world.
+  static bool PointerIsOnMap();
+
   /// Stops it there, or as near as keeps the view on the map.
   void SetPosition(Vec2 position);
   /// Whether the latest press became a drag. It holds until the next press, so a release can be told from a tap.
