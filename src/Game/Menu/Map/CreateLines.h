@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Engine/Scene/Template.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Template.h"
 
 /// Lays the dots of the map's road as it wakes, so that the content only says where the levels are.
 class CreateLines : public Engine::Component {

@@ -55,7 +55,8 @@ void LevelsMap::CompleteLevel(int level, int code, int mode) {
   if (code < 1 || code > kPerfectCode) {
     return Engine::Log::Info(Format("Can't complete level {0}. Invalid stars count {1}.", level, code));
   }
-  _mapProgressManager->SaveLevelStarsCount(level, std::max(code, _mapProgressManager->LoadLevelCode(level, mode)), mode);
+  _mapProgressManager->SaveLevelStarsCount(level, std::max(code, _mapProgressManager->LoadLevelCode(level, mode)),
+                                           mode);
   if (_instance) _instance->UpdateMapLevels();
   if (mode == kNormal && logLevelHighest < level) ClientDataCache::SetLevelHighestNormalMode(level);
 }

@@ -16,6 +16,8 @@
 #include "Game/Menu/Map/LevelsMap.h"
 #include "Game/Menu/Popups/KivManager.h"
 #include "Game/Menu/ShowPopUpChoose.h"
+#include "Game/Stages/End/LevelGoal.h"
+#include "Game/Stages/End/LevelResult.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ void UISelectLevel::ShowDifficulty(int difficulty) {
   UpdateUIChallengeComplete();
   UpdateUIReward();
   UpdateUIPlayButton();
-  // TODO: Owner().Get<LevelGoal>()->UpdateText();
+  Owner().Get<LevelGoal>()->UpdateText();
 }
 
 // ---- Buttons
@@ -108,7 +110,9 @@ void UISelectLevel::OnClickChangeDifficulty(int changeToDifficulty) {
 
 // ---- What the player has done
 
-int UISelectLevel::Code(int difficulty) const { return ClientDataCache::GetLevelStarCountXY(_currentLevel, difficulty); }
+int UISelectLevel::Code(int difficulty) const {
+  return ClientDataCache::GetLevelStarCountXY(_currentLevel, difficulty);
+}
 
 bool UISelectLevel::CheckDifficultyUnlock(int difficulty) const {
   if (LevelsMap::IsLevelLockedAtMode(_currentLevel, LevelsMap::kNormal)) return false;
@@ -116,9 +120,9 @@ bool UISelectLevel::CheckDifficultyUnlock(int difficulty) const {
 }
 
 bool UISelectLevel::CheckChallengeComplete(int challengeIndex) const {
-  const int code = Code(_currentModeChosen);
-  return (challengeIndex == 0 && code > 0) || (challengeIndex == 1 && code % 100 > 9) ||
-         (challengeIndex == 2 && code % 10 > 0);
+  const LevelResult result = LevelResult::FromCode(Code(_currentModeChosen));
+  const bool done[] = {result.cleared, result.healthGoal, result.killGoal};
+  return challengeIndex >= 0 && challengeIndex < std::ssize(done) && done[challengeIndex];
 }
 
 bool UISelectLevel::CheckDifficultyComplete() const { return Code(_currentModeChosen) == LevelsMap::kPerfectCode; }

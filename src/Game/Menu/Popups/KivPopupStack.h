@@ -10,7 +10,8 @@ namespace Engine {
 class Popup;
 }
 
-/// The menu's open popups, in the order in which they were opened. One that is hidden behind the stack's back stays on it.
+/// The menu's open popups, in the order in which they were opened. One that is hidden behind the stack's back stays on
+/// it.
 class KivPopupStack : public Corvane::CrvSingleton<KivPopupStack> {
  public:
   /// The only level in use.
