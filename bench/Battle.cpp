@@ -9,12 +9,19 @@
 #include "Game/Corvane/Core/QuickAccess/Player.h"
 #include "Game/Foundation/Data/AirCraftHandler.h"
 #include "Game/Foundation/Data/UpgradePlayer.h"
+#include "Game/Player/Bullets/FriendlyBullet.h"
 #include "Game/Player/PlayerAttack.h"
+#include "Game/Player/Wingman.h"
 #include "Platform/Storage/DataFolder.h"
 #include "Support/Bench.h"
 
-/// An enemy with nothing of its own.
-class PracticeTarget : public Corvane::BaseEnemy {};
+/// An enemy that counts the hits it takes, and never dies.
+class PracticeTarget : public Corvane::BaseEnemy {
+ public:
+  void OnTakeDamage(int /*damage*/) override { ++hits; }
+
+  static inline int64_t hits = 0;
+};
 
 REGISTER_COMPONENT(PracticeTarget);
 
@@ -27,6 +34,19 @@ using Vuzad::Data::UpgradePlayer;
 int PooledObjects() {
   int count = 0;
   for (const auto& pool : Engine::Scenes::FindAll<Engine::Pool>()) count += pool->CopiesMade();
+  return count;
+}
+
+/// Every object there is, shown or hidden, pooled or not.
+int AllObjects(const Engine::Object& parent) {
+  int count = 0;
+  for (const auto& child : parent.ChildList()) count += 1 + AllObjects(*child);
+  return count;
+}
+
+int AllObjects() {
+  int count = 0;
+  for (const Engine::Object* root : Engine::Scenes::Roots()) count += AllObjects(*root);
   return count;
 }
 
@@ -48,10 +68,16 @@ void BusyBattle(benchmark::State& state) {
   Corvane::QuickAccess::Player::Health()->Respawn();
   RunFrames(60 * Engine::Time::kFramesPerSecond);
 
-  const int warm = PooledObjects();
+  const int warm = PooledObjects(), existing = AllObjects();
+  const int64_t hitsBefore = PracticeTarget::hits;
   MeasureFrames(state);
   state.counters["new_objects"] = PooledObjects() - warm;
+  state.counters["objects_gained"] = AllObjects() - existing;
   state.counters["enemy_bullets"] = static_cast<double>(PlayerAttack::onScreenBulletList.size());
+  state.counters["player_bullets"] = static_cast<double>(Engine::Scenes::FindAll<FriendlyBullet>().size());
+  // The plane and its wingman must really be firing into the crowd.
+  state.counters["hits"] = {static_cast<double>(PracticeTarget::hits - hitsBefore), benchmark::Counter::kAvgIterations};
+  state.counters["wingmen"] = static_cast<double>(Engine::Scenes::FindAll<Wingman>().size());
   state.counters["game_seconds"] = {Engine::Time::kStep, benchmark::Counter::kIsIterationInvariantRate};
 
   ClearScene();
