@@ -8,6 +8,7 @@
 #include "Game/Foundation/Tables/AircraftSheets.h"
 #include "Game/Foundation/Tables/WeaponSheets.h"
 #include "Game/Menu/Hangar/DataUpgradeAdvanced.h"
+#include "Game/Menu/Hangar/PlayerAttackPreview.h"
 #include "Game/Player/PlayerAttack.h"
 #include "Support/GameTest.h"
 
@@ -102,4 +103,17 @@ TEST_F(WeaponsTest, ARocketsBlastIsOnlyArmedForAMomentOfEachLife) {
     RunSeconds(1);
     EXPECT_FALSE(reach->Owner().IsActive());
   }
+}
+
+TEST_F(WeaponsTest, TheHangarsPreviewCanOnlyShrinkTheBlast) {
+  ReplaceTable("RocketWeapons", "id,radius \n 0,1.5");
+  Enter("{use: effects/RocketBlast, name: Blast}");
+  PlayerAttackPreview::OnChange.Raise(1.2f);
+  EXPECT_FLOAT_EQ(Named("Blast")->LocalScale().x, 1.5f);
+
+  Enter("{use: effects/RocketBlast, name: Blast}", "Menu");
+  PlayerAttackPreview::OnChange.Raise(2);
+  EXPECT_FLOAT_EQ(Named("Blast")->LocalScale().x, 1.5f);
+  PlayerAttackPreview::OnChange.Raise(1.2f);
+  EXPECT_FLOAT_EQ(Named("Blast")->LocalScale().x, 1.2f);
 }
