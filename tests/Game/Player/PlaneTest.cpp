@@ -11,6 +11,7 @@
 #include "Game/Corvane/Core/LevelManager.h"
 #include "Game/Corvane/Core/QuickAccess/Player.h"
 #include "Game/Foundation/Data/UpgradePlayer.h"
+#include "Game/Foundation/Startup/InitFirebase.h"
 #include "Game/Foundation/Tables/AircraftSheets.h"
 #include "Game/Foundation/Tables/WeaponSheets.h"
 #include "Game/Menu/Hangar/DataUpgradeAdvanced.h"
@@ -19,6 +20,7 @@
 #include "Game/Player/PlayerController.h"
 #include "Game/Player/PlayerState.h"
 #include "Game/Player/Wingman.h"
+#include "Platform/Analytics/Recorder.h"
 #include "Support/GameTest.h"
 
 using namespace Corvane;
@@ -219,11 +221,27 @@ TEST_F(PlaneTest, VictoryLeavesThePlaneImmuneAndDrawsEverythingIn) {
   }
 }
 
-TEST_F(PlaneTest, GameOverNeedsNoLevel) {
-  LoadSceneText("children: [{use: aircraft/F38Lighting}]");
-  Player::Health()->SetCurrentHP(0);
+TEST_F(PlaneTest, GameOverNeedsNoLevelAndNamesTheWaveOnlyIfThereIsOne) {
+  const auto reportedWave = [] {
+    const auto& records = Platform::Analytics::Recorder::Recent();
+    const auto dead = std::ranges::find(records.rbegin(), records.rend(), "Dead", &Platform::Analytics::Record::name);
+    return dead == records.rend() ? "none" : dead->ToJson();
+  };
+  ShowPopUpChoose::openLevel = 7;
+  const std::pair<std::string, std::string> cases[] = {
+      {"{use: battle/Level, waves: [{use: battle/Wave, name: Scouts, turns: []}]}, ", R"("Wave":"Scouts_007")"},
+      {"{use: battle/Level, waves: []}, ", R"("Wave":"_007")"},
+      {"", R"("Wave":"_007")"},
+  };
+  for (const auto& [level, wave] : cases) {
+    LoadSceneText("children: [" + level + "{use: aircraft/F38Lighting}]");
+    RunFrames();
+    InitFirebase::Instance()->InitializeFirebase();
+    Player::Health()->SetCurrentHP(0);
+    EXPECT_THAT(reportedWave(), testing::HasSubstr(wave)) << level;
+    EXPECT_TRUE(Player::Move()->LockMove());
+  }
   EXPECT_TRUE(Logged("GameOver and NullReferenceException"));
-  EXPECT_TRUE(Player::Move()->LockMove());
 }
 
 TEST_F(PlaneTest, TheSpreadPickUpFiresTheGunOfItsRankWithTheDamageOfItsLevel) {
