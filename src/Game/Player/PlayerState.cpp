@@ -65,10 +65,10 @@ void PlayerState::OnStart() {
   SubscribeCallback();
 }
 
-// Track 0 is the menu's.
+// Track 0 is the menu's. A player without battle music keeps to what it plays.
 void PlayerState::PlayBattleMusic() {
   const auto player = MusicBase::instance();
-  if (!player) return;
+  if (!player || player->music.size() < 2) return;
   randomnumber = Engine::Random::Range(1, static_cast<int>(player->music.size()));
   player->Play(randomnumber);
 }

@@ -280,6 +280,11 @@ TEST_F(PlaneTest, PickUpsHealByAShareAndAddGoldAndGems) {
   EXPECT_EQ(Player::State()->Gem(), 3);
 }
 
+TEST_F(PlaneTest, ABattleWithoutItsOwnMusicKeepsToTheMenusTrack) {
+  Load("{use: audio/Music, MusicBase: {music: [music/Menu]}}, {use: aircraft/F38Lighting}");
+  EXPECT_EQ(The<PlayerState>()->boxImbibe->Radius(), 2);
+}
+
 TEST_F(PlaneTest, TheDemoLendsAWingmanAfterItsIntro) {
   Load();
   EXPECT_FALSE(The<Wingman>());
