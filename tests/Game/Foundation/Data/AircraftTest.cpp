@@ -57,8 +57,10 @@ TEST_F(AircraftTest, EachAircraftHasOneWingmanHoweverOftenItsListIsBuilt) {
 TEST_F(AircraftTest, AStoredRecordKeepsItsProgressAndTakesTheTablesPrices) {
   AirCraftHandler::SaveAircraftAndWingman(
       3, {.name = "Old", .isUnlocked = true, .starToBuy = 7, .gemToBuy = 1, .currentCraft = 4}, true, 9);
+  AirCraftHandler::SaveAircraftAndWingman(1, AirCraftInfo::FromTable(1), false, 0);  // as a restore may leave it
   Hangar();
   RunFrames();
+  EXPECT_TRUE(Stored(1).isUnlocked);
   const AirCraftInfo& aircraft = Hangar()->GetAirCraft(F100);
   EXPECT_TRUE(aircraft.isUnlocked);
   EXPECT_EQ(aircraft.currentCraft, 4);
