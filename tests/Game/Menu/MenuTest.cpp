@@ -15,7 +15,6 @@
 using Engine::Popup;
 using Engine::Ref;
 
-
 namespace {
 
 class MenuTest : public GameTest {
@@ -46,8 +45,8 @@ TEST_F(MenuTest, ARecordKeepsTheLargerCodeOfItsOwnDifficultyAndOnlyNormalRaisesT
     int level, code, mode;
     int stored, highestNormal;
   } wins[] = {
-      {5, 0, 0, 0, 1},   {5, 112, 0, 0, 1}, {3, 111, 1, 111, 1}, {3, 100, 1, 111, 1},
-      {3, 101, 0, 101, 3}, {3, 110, 0, 110, 3},
+      {5, 0, 0, 0, 1},     {5, 112, 0, 0, 1},   {3, 111, 1, 111, 1},
+      {3, 100, 1, 111, 1}, {3, 101, 0, 101, 3}, {3, 110, 0, 110, 3},
   };
   for (const auto& win : wins) {
     SCOPED_TRACE(&win - wins);

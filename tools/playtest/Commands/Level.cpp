@@ -1,7 +1,7 @@
 // A short cut into the campaign.
-#include <fmt/format.h>
-
 #include <string>
+
+#include <fmt/format.h>
 
 #include "Command.h"
 #include "Engine/Core/Value.h"
