@@ -120,7 +120,7 @@ Report ReadReport(const std::optional<std::string>& text, AdsInformation (*read)
 std::optional<std::string> Ask(std::string (IronSourceInfo::*method)()) {
   try {
     const auto& source = Platform::Android::bridge.ironSourceInfo;
-    if (!source) throw std::runtime_error("the class orvane.mediationinfo.IronSourceInfo is missing");
+    if (!source) throw std::runtime_error(fmt::format("the class {} is missing", IronSourceInfo::kJavaClass));
     return (*source.*method)();
   } catch (const std::exception& exception) {
     Engine::Log::Error(fmt::format("MediationInfo: {}", exception.what()));
