@@ -1,3 +1,7 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "Game/Ads/Referrer/PlayInstallReferrer.h"
 #include "Platform/Device/InstallReferrer.h"
 #include "Support/GameTest.h"
@@ -6,7 +10,7 @@ using namespace Platform::InstallReferrer;
 
 namespace {
 
-/// Answers only when the test says so.
+/// Answers only when the test says so. The query ends its connections on a thread of its own.
 struct SlowClient : DesktopClient {
   void startConnection(std::shared_ptr<StateListener> given) override { listener = given; }
   std::optional<Details> getInstallReferrer() override { return details; }
@@ -14,7 +18,7 @@ struct SlowClient : DesktopClient {
 
   std::shared_ptr<StateListener> listener;
   std::optional<Details> details = Details{"campaign", 1, 2, 3, 4, "1.0", true};
-  int ended = 0;
+  std::atomic<int> ended = 0;
 };
 
 class ReferrerTest : public GameTest {
@@ -25,7 +29,10 @@ class ReferrerTest : public GameTest {
   }
 
   const PlayInstallReferrerDetails& OnlyOutcomeAfter(const char* code) {
+    const int endedBefore = client->ended;
     client->listener->onInstallReferrerSetupFinished(client->ResponseCode(code));
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (client->ended == endedBefore && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
     RunSeconds(31);
     EXPECT_EQ(outcomes.size(), 1u);
     return outcomes.at(0);
