@@ -68,14 +68,15 @@ Service::Client* GetInstallReferrerClient() {
 PlayInstallReferrerDetails ReadDetails(Service::Client& client) {
   const auto read = client.getInstallReferrer();
   if (!read) throw std::runtime_error("getInstallReferrer returned null AndroidJavaObject!");
-  return {.InstallReferrer = read->installReferrer,
-          .ReferrerClickTimestampSeconds = read->referrerClickTimestampSeconds,
-          .InstallBeginTimestampSeconds = read->installBeginTimestampSeconds,
-          .ReferrerClickTimestampServerSeconds = read->referrerClickTimestampServerSeconds,
-          .InstallBeginTimestampServerSeconds = read->installBeginTimestampServerSeconds,
-          .InstallVersion = read->installVersion,
-          .GooglePlayInstant = read->googlePlayInstantParam,
-          .Error = std::nullopt};
+  PlayInstallReferrerDetails details;
+  details.InstallReferrer = read->getInstallReferrer();
+  details.InstallBeginTimestampSeconds = read->getInstallBeginTimestampSeconds();
+  details.ReferrerClickTimestampSeconds = read->getReferrerClickTimestampSeconds();
+  details.InstallBeginTimestampServerSeconds = read->getInstallBeginTimestampServerSeconds();
+  details.ReferrerClickTimestampServerSeconds = read->getReferrerClickTimestampServerSeconds();
+  details.InstallVersion = read->getInstallVersion();
+  details.GooglePlayInstant = read->getGooglePlayInstantParam();
+  return details;
 }
 
 /// The read step, on a worker: the client's calls may be slow, and never run on the main thread.
