@@ -1,12 +1,8 @@
-#include <chrono>
-#include <thread>
-
 #include "Engine/Core/Json.h"
 #include "Engine/Input/Input.h"
 #include "Game/Ads/AdsManager.h"
 #include "Game/Ads/Mediation/GMAService.h"
 #include "Game/Ads/Mediation/ServiceLocator.h"
-#include "Game/Ads/Referrer/OrvaneAndroidReferrer.h"
 #include "Platform/Ads/Overlay.h"
 #include "Platform/Analytics/Recorder.h"
 #include "Platform/Settings.h"
@@ -74,12 +70,7 @@ TEST_F(AdsTest, ASavedChoiceOfMaxLastsFourWeeks) {
 TEST_F(AdsTest, TheReferrerMustMatchInCase) {
   Settings::Set("ads.referrer", "utm_source=AppLovin");
   Facade().InitMediation(true);
-  // The referrer is read on a thread of its own.
-  for (int frames = 0; OrvaneAndroidReferrer::Instance()->GetInstallReferrer().empty() && frames < 60; ++frames) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    RunFrames();
-  }
-  RunFrames();
+  RunFrames(5);
   EXPECT_EQ(SaveStore::Load<std::string>(kChoice), "admob");
   EXPECT_FALSE(SaveStore::Exists(kDate));
 }

@@ -1,7 +1,3 @@
-#include <atomic>
-#include <chrono>
-#include <thread>
-
 #include "Game/Ads/Referrer/PlayInstallReferrer.h"
 #include "Platform/Device/InstallReferrer.h"
 #include "Support/GameTest.h"
@@ -10,7 +6,7 @@ using namespace Platform::InstallReferrer;
 
 namespace {
 
-/// Answers only when the test says so. The query ends its connections on a thread of its own.
+/// Answers only when the test says so.
 struct SlowClient : DesktopClient {
   void startConnection(std::shared_ptr<StateListener> given) override { listener = given; }
   std::shared_ptr<Details> getInstallReferrer() override { return details; }
@@ -23,7 +19,7 @@ struct SlowClient : DesktopClient {
     made->referrerClickTimestampSeconds = 2;
     return made;
   }();
-  std::atomic<int> ended = 0;
+  int ended = 0;
 };
 
 class ReferrerTest : public GameTest {
@@ -34,10 +30,7 @@ class ReferrerTest : public GameTest {
   }
 
   const PlayInstallReferrerDetails& OnlyOutcomeAfter(const char* code) {
-    const int endedBefore = client->ended;
     client->listener->onInstallReferrerSetupFinished(client->ResponseCode(code));
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (client->ended == endedBefore && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
     RunSeconds(31);
     EXPECT_EQ(outcomes.size(), 1u);
     return outcomes.at(0);

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <map>
 #include <stdexcept>
-#include <thread>
 
 #include <fmt/format.h>
 
@@ -18,9 +17,11 @@ namespace Service = Platform::InstallReferrer;
 namespace PlayInstallReferrerAndroid {
 namespace {
 
-// The client may answer on a thread of its own, the read runs on a worker and the watchdog on the main thread. Only
-// `completed` is shared between them, and it is claimed by one exchange; logs and the outcome are posted to the main
-// thread. The map of response codes is filled before the first connection and only read after it.
+// A client may answer on a thread of its own (a desktop's answers on the main thread), and the watchdog runs on the
+// main thread. Only `completed` is shared between them, and it is claimed by one exchange; logs and the outcome are
+// posted to the main thread. The map of response codes is filled before the first connection and only read after it.
+// The details are read on the client's thread: a worker of their own would make the start-up depend on thread timing,
+// which the scripted player cannot replay.
 std::shared_ptr<Service::Client> ajoInstallReferrerClient;
 std::shared_ptr<Service::StateListener> installReferrerStateProxy;
 std::map<int, std::string_view> installReferrerResponseCodes;
@@ -79,7 +80,7 @@ PlayInstallReferrerDetails ReadDetails(Service::Client& client) {
   return details;
 }
 
-/// The read step, on a worker: the client's calls may be slow, and never run on the main thread.
+/// The read step. The client's calls may be slow, and the watchdog stands in for an answer that does not come.
 void Read(std::shared_ptr<Service::Client> client, Callback callback, int responseCode) {
   try {
     const PlayInstallReferrerDetails details = ReadDetails(*client);
@@ -103,7 +104,7 @@ class InstallReferrerStateListener : public Service::StateListener {
     const std::string_view name = known != installReferrerResponseCodes.end() ? known->second : "";
     if (name == "OK") {
       PostLog(Log::Info, "InstallReferrerResponse.OK status code received");
-      std::thread(Read, client_, callback_, responseCode).detach();
+      Read(client_, callback_, responseCode);
     } else if (ClaimOutcome()) {
       PostLog(Log::Error, name.empty()
                               ? fmt::format("InstallReferrerResponse.Unknown status code received: {}", responseCode)
