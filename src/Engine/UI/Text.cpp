@@ -7,6 +7,7 @@
 #include "Engine/Render/Font.h"
 #include "Engine/Scene/Describe.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Localization.h"
 
 namespace Engine {
@@ -78,7 +79,7 @@ void Text::SetTerm(std::string term, std::vector<std::string> arguments) {
 }
 
 Vec2 Text::PreferredSize() const {
-  return TextLayout::Measure(text_, *this, Includes(fit, 0) ? TextLayout::kUnlimited : Rect().Size().x);
+  return TextLayout::Measure(text_, *this, Includes(FittedAxes(), 0) ? TextLayout::kUnlimited : Rect().Size().x);
 }
 
 const TextLayout& Text::CurrentLayout() const {
@@ -129,10 +130,18 @@ void Text::Draw(DrawList& list) {
 }
 
 void Text::Arrange() {
-  if (fit == Axes::None) return;
+  const Axes fitted = FittedAxes();
+  if (fitted == Axes::None) return;
   const Vec2 preferred = PreferredSize();
-  if (Includes(fit, 0)) Rect().SetWidth(std::ceil(preferred.x));
-  if (Includes(fit, 1)) Rect().SetHeight(std::ceil(preferred.y));
+  if (Includes(fitted, 0)) Rect().SetWidth(std::ceil(preferred.x));
+  if (Includes(fitted, 1)) Rect().SetHeight(std::ceil(preferred.y));
+}
+
+Axes Text::FittedAxes() const {
+  const Ref<Object> parent = Owner().Parent();
+  const Ref<LayoutGroup> layout = parent ? parent->Get<LayoutGroup>() : nullptr;
+  if (!layout || !layout->IsEnabled()) return fit;
+  return static_cast<Axes>(static_cast<int>(fit) & ~static_cast<int>(layout->SizedAxes(Rect())));
 }
 
 void Text::Translate() {

@@ -75,6 +75,12 @@ TEST_F(MapKitTest, TheMoverWalksThroughTheWaypointsEitherWayAndOneWalkAtATime) {
   mover->Move(Named("Stop1"), Named("Stop1"), mover, [&] { ++arrivals; });
   RunFrames(2);
   EXPECT_EQ(arrivals, 2);
+
+  // A button on the map walks on from the stop reached last.
+  mover->WalkTo(Named("Stop3"));
+  RunFrames(100);
+  EXPECT_LT(distanceTo("Stop3"), 0.001f);
+  EXPECT_EQ(arrivals, 2);
 }
 
 }  // namespace
