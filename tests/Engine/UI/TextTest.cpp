@@ -68,13 +68,16 @@ TEST_F(TextTest, LabelsFollowTheLanguageUntilCodeSetsThem) {
 }
 
 TEST_F(TextTest, TheContentCheckFindsWhatCannotBeTranslated) {
-  AddFile("terms/test.yaml", "test_half: {en: Half}\ntest_comma: {en: Yes, sir, es: Sí}");
+  AddFile("terms/test.yaml",
+          "test_half: {en: Half}\ntest_comma: {en: Yes, sir, es: Sí}\n"
+          "test_places: {en: 'Wave {0} of {1}', es: 'Oleada {0}'}\ntest_turned: {en: '{0}/{1:D2}', es: '{1:D2} {0}'}");
   AddFile("scenes/Labels.yaml", "children: [{Text: test_none}, {Text: {text: Literal}}, {Text: {text: <b>x30</b>}}]");
   const std::vector<std::string> problems = ContentCheck::RunAll();
-  for (const char* expected : {"'test_half' has no text in 'es'", "'sir'", "unknown term 'test_none'", "'Literal'"}) {
+  for (const char* expected : {"'test_half' has no text in 'es'", "'sir'", "unknown term 'test_none'", "'Literal'",
+                               "'test_places' in 'es' does not take the values"}) {
     EXPECT_THAT(problems, Contains(HasSubstr(expected)));
   }
-  EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("x30"))));
+  for (const char* sound : {"x30", "test_turned"}) EXPECT_THAT(problems, testing::Not(Contains(HasSubstr(sound))));
 }
 
 }  // namespace
