@@ -1,5 +1,7 @@
 #include "Engine/Input/Input.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/MapCamera.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/WaypointsMover.h"
 #include "Support/EngineTest.h"
 
@@ -53,6 +55,18 @@ TEST_F(MapKitTest, TheCameraIgnoresDragsFromTheUiAndWhileItsMapIsHidden) {
   Named("Road")->SetActive(false);
   Drag({360, 800}, {360, 400});
   EXPECT_EQ(Height(), 0);
+}
+
+TEST_F(MapKitTest, ADragThatStartsOnAStopMovesTheMapAndDoesNotClick) {
+  int clicks = 0;
+  Named("Stop1")->Get<Button>()->onClick.Subscribe(kForever, [&] { ++clicks; });
+  Drag({520, 800}, {520, 500});
+  EXPECT_GT(Height(), 3);
+  EXPECT_EQ(clicks, 0);
+
+  const Vec2 stop = Named("Stop1")->Get<RectTransform>()->ScreenBounds().Center();
+  Drag(stop, stop + Vec2(3, 0));
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(MapKitTest, TheMoverWalksThroughTheWaypointsEitherWayAndOneWalkAtATime) {
