@@ -13,8 +13,11 @@ void StillScreen(benchmark::State& state) {
     RunFrames(1);
     Engine::Renderer::Compose();
   };
+  const int64_t typesetAtFirst = Engine::TextLayout::TypesetCount();
   Engine::Instantiate(Engine::Template::Load("screen/Still"));
   frame();
+  // Otherwise the counts below would be nothing to go by.
+  if (Engine::TextLayout::TypesetCount() - typesetAtFirst < 500) state.SkipWithError("the screen set no text at first");
 
   const int64_t layoutsBefore = Engine::Layout::RunCount();
   const int64_t typesetBefore = Engine::TextLayout::TypesetCount();
