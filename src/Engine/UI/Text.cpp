@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/Format.h"
 #include "Engine/Core/Strings.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Font.h"
@@ -26,6 +27,28 @@ void AppendUtf8(std::string& text, char32_t code) {
   int trailing = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
   text += static_cast<char>(kLeads[trailing] | code >> 6 * trailing);
   while (trailing-- > 0) text += static_cast<char>(0x80 | (code >> 6 * trailing & 0x3F));
+}
+
+/// Fills the places `{0}`, `{1}`... of a translation. A place with a style, such as `{0:D2}`, writes an argument that
+/// is a number in that style.
+std::string Filled(std::string text, const std::vector<std::string>& arguments) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string head = fmt::format("{{{}", i);
+    for (size_t at = text.find(head); at != text.npos; at = text.find(head, at)) {
+      const size_t end = text.find('}', at);
+      if (end == text.npos) break;
+      const std::string_view style = std::string_view(text).substr(at + head.size(), end - at - head.size());
+      if (!style.empty() && style[0] != ':') {  // {12} is no place of argument 1
+        at += head.size();
+        continue;
+      }
+      const std::optional<double> number = style.empty() ? std::nullopt : ParseReal(arguments[i]);
+      const std::string value = number ? FormatNumber(*number, style.substr(1)) : arguments[i];
+      text.replace(at, end - at + 1, value);
+      at += value.size();
+    }
+  }
+  return text;
 }
 
 }  // namespace
@@ -146,9 +169,7 @@ Axes Text::FittedAxes() const {
 
 void Text::Translate() {
   if (term_.empty()) return;
-  std::string text = Localization::Get(term_);
-  for (size_t i = 0; i < arguments_.size(); ++i) text = ReplaceAll(text, fmt::format("{{{}}}", i), arguments_[i]);
-  Show(std::move(text));
+  Show(Filled(Localization::Get(term_), arguments_));
 }
 
 void Text::Show(std::string text) {
