@@ -1,5 +1,6 @@
 #include "Game/Menu/Settings/SettingsManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Scene/Describe.h"
@@ -23,6 +24,7 @@ REGISTER_COMPONENT(SettingsManager);
 void SettingsManager::Describe(Engine::Schema<SettingsManager>& schema) {
   using Self = SettingsManager;
   schema.Field("PopUpSettingLanguage", &Self::PopUpSettingLanguage);
+  schema.Field("mSource", &Self::mSource);
   schema.Field("imgLanguage", &Self::imgLanguage);
   schema.Field("indexSensivity", &Self::indexSensivity);
   schema.Field("slideSensivity", &Self::slideSensivity).Required();
@@ -58,7 +60,9 @@ int SettingsManager::NearestSensivity(float value) {
 }
 
 void SettingsManager::OnEnable() {
-  const int current = Engine::Localization::CurrentLanguageIndex();
+  if (mSource.empty()) mSource.assign(Engine::Localization::kLanguages.begin(), Engine::Localization::kLanguages.end());
+  const auto found = std::ranges::find(mSource, Engine::Localization::CurrentLanguage());
+  const int current = found == mSource.end() ? -1 : static_cast<int>(found - mSource.begin());
   for (int i = 0; i < std::ssize(imgLanguage); ++i) imgLanguage[i]->SetActive(i == current);
   if (PopUpSettingLanguage) PopUpSettingLanguage->SetActive(false);
   if (btnPrivacyOptions) btnPrivacyOptions->SetActive(OrvaneUMP::RequirePrivacyOptionsForm());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Engine/Render/Sprite.h"
@@ -35,6 +36,8 @@ class SettingsManager : public Engine::Component {
   void OpenPanelSettings();
 
   Engine::Ref<Engine::Object> PopUpSettingLanguage;
+  /// The languages that the marks stand for, in their order.
+  std::vector<std::string> mSource;
   std::vector<Engine::Ref<Engine::Object>> imgLanguage;
   int indexSensivity = 0;
   Engine::Ref<Engine::Slider> slideSensivity;

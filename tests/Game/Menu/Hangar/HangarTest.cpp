@@ -1,8 +1,15 @@
+#include "Engine/Motion/Bullet.h"
 #include "Engine/UI/AnimatedView.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/ColorEffect.h"
 #include "Game/Foundation/Data/AirCraftHandler.h"
 #include "Game/Foundation/Data/GameUnit.h"
+#include "Game/Corvane/Core/CrvBullet.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
+#include "Game/Foundation/Tables/AircraftSheets.h"
+#include "Game/Foundation/Tables/WeaponSheets.h"
+#include "Game/Menu/Hangar/DataUpgradeAdvanced.h"
+#include "Game/Menu/Hangar/Advanced/MenuAdvancedUpgrade.h"
 #include "Game/Menu/Hangar/AircraftItem.h"
 #include "Game/Menu/Hangar/StepBarSelectPlane.h"
 #include "Game/Menu/Hangar/Upgrade/StepBarUpgrade.h"
@@ -133,6 +140,31 @@ TEST_F(HangarTest, TheFirstGiftPaysOnceHoweverOftenItIsClaimed) {
   EXPECT_EQ(Gems(), 50);
   EXPECT_TRUE(KivManager::Instance()->EscIsBack);
   EXPECT_EQ(ClientDataCache::First_Time_Free_Gems(), 1);
+}
+
+TEST_F(HangarTest, SixFocusPurchasesReachRankOneAndHitHarderInBattle) {
+  OpenMenu();
+  The<MenuAdvancedUpgrade>()->ActivePreviewObjects();  // the weapons page is on
+  RunFrames(4);
+  GameUnit::Instance()->AddModule(215);
+  GameUnit::Instance()->AddGem(15);
+  const auto buy = Named("CardFocus/Buy")->Get<Engine::Button>();
+  for (int i = 0; i < 6; ++i) buy->Click();
+  RunFrames(3);
+  EXPECT_EQ(GameUnit::Instance()->ModuleNumber(), 0);
+  EXPECT_EQ(Gems(), 0);
+  EXPECT_EQ(DataUpgradeAdvanced::GetCurrentRank(AdvancedKind::Focus), 1);
+  EXPECT_TRUE(Named("CardFocus/Range/Preview/Guns/Rank1")->IsActive());
+  EXPECT_FALSE(Named("CardFocus/Range/Preview/Guns/Rank0")->IsActive());
+
+  LoadSceneText("children: [{use: battle/Pools}]");
+  const float power = Engine::Bullet::Spawn(Engine::Template::Load("bullets/player/Focus"), {0, 0})
+                          ->Owner()
+                          .Get<Corvane::CrvBullet>()
+                          ->power;
+  const int dps = UpgradeBulletDamageSheet::Get(0).dps;
+  EXPECT_FLOAT_EQ(power, FocusWeaponSheet::Get(6).multiplier * static_cast<float>(dps));
+  EXPECT_GT(power, FocusWeaponSheet::Get(0).multiplier * static_cast<float>(dps));
 }
 
 }  // namespace
