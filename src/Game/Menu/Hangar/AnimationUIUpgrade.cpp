@@ -156,7 +156,9 @@ void AnimationUIUpgrade::OnHideAnimationUIUpgrade() {
   Tweens::AnchoredMoveX(spaceMiddle.at(1), kSpacerHome, t).OnComplete(this, [this, t] {
     const Vec2 quest = home_.questPosition;
     Tweens::AnchoredMove(BarQuest_StarChest.at(0), quest, t).Eased(Ease::OutBack);
-    Tweens::AnchoredMove(BarQuest_StarChest.at(1), -quest, t).Eased(Ease::OutBack);
+    // The star chest mirrors the quest bar across the middle. Its height is the quest bar's: negating that too would
+    // lift a bar that is not centred on its anchor off the page.
+    Tweens::AnchoredMove(BarQuest_StarChest.at(1), {-quest.x, quest.y}, t).Eased(Ease::OutBack);
     if (RoadLight) RoadLight->SetActive(false);
   });
   Tweens::AnchoredMoveY(NewBottom_new, home_.bottomY, t);
