@@ -21,7 +21,7 @@ children:
   - name: Boss
     Asteroid: {ID: Boss, maxHP: 1}
     BossController: {baseEnemy: ., childs: [A, B, C)" +
-                  std::string("]") + bossFields + R"(}
+                      std::string("]") + bossFields + R"(}
     children:
       - {each: [A, B, C], name: $item, BossChildController: {HPBossChild: 25, _eventDeadGroupChildActive: Boss:BossController.BossDead}}
 )",
@@ -106,10 +106,12 @@ children:
 class LoopEventsTest : public GameTest {
  protected:
   void Load(int firstKey) {
-    LoadSceneText(R"(
+    LoadSceneText(
+        R"(
 children:
-  - {name: Steps, LoopEvents: {keyLoop: )" + std::to_string(firstKey) +
-                  R"(, loopDatas: [{delay: 1, eventFired: Zero:SetActive(true)}, {delay: 2, eventFired: One:SetActive(true)}]}}
+  - {name: Steps, LoopEvents: {keyLoop: )" +
+        std::to_string(firstKey) +
+        R"(, loopDatas: [{delay: 1, eventFired: Zero:SetActive(true)}, {delay: 2, eventFired: One:SetActive(true)}]}}
   - {name: Other, LoopEvents: {keyLoop: -1, loopDatas: [{delay: 0.5, eventFired: Two:SetActive(true)}], eventKillLoopData: Killed:SetActive(true)}}
   - {each: [Zero, One, Two, Killed], name: $item, active: false}
 )");

@@ -20,9 +20,10 @@ class CarriersTest : public GameTest {
     AddFile("templates/Escort.yaml", "{PathFollower: , Asteroid: {maxHP: 1, ID: Escort}}");
   }
   void Load(const std::string& launcher) {
-    LoadSceneText("children: [{use: battle/Pools}, {FreeWave: , children: [{each: 1..2, name: FreeTurn1, FreeTurn: "
-                  "{listMiniTurn: [{enemyTemplate: Escort}]}}]}, " +
-                  launcher + "]");
+    LoadSceneText(
+        "children: [{use: battle/Pools}, {FreeWave: , children: [{each: 1..2, name: FreeTurn1, FreeTurn: "
+        "{listMiniTurn: [{enemyTemplate: Escort}]}}]}, " +
+        launcher + "]");
   }
   /// The launches of the next seconds, one frame at a time, each escort dying at once to free its turn.
   static std::vector<float> Launches(float seconds) {
@@ -71,7 +72,7 @@ children:
     return all;
   };
   const std::vector<std::pair<void (InvisibleSub0::*)(), std::vector<int>>> cases = {
-      {&InvisibleSub0::ShowBox, {15, 16, 16, 16}},      {&InvisibleSub0::HideBox, {9, 9, 9, 9}},
+      {&InvisibleSub0::ShowBox, {15, 16, 16, 16}},       {&InvisibleSub0::HideBox, {9, 9, 9, 9}},
       {&InvisibleSub0::ShowBoxExtend, {14, 15, 16, 15}}, {&InvisibleSub0::HideBoxExtend, {8, 9, 9, 9}},
       {&InvisibleSub0::ShowOffGun, {8, 15, 16, 16}},
   };
