@@ -13,11 +13,14 @@ class HangCheckTest : public GameTest {
             "{PathFollower: , Asteroid: {ID: Flyer, maxHP: 1, m_Action: [{displayName: Fire, action: []}]}}");
   }
 
-  /// The problems found in a scene of a single turn. Each is a new file, since content is read once.
+  /// The problems found in a scene of a single turn.
   std::string ProblemsOf(const std::string& turn) {
+    return ProblemsOfWaves("[{use: battle/Wave, turns: [" + turn + "]}]");
+  }
+  /// Each scene is a new file, since content is read once.
+  std::string ProblemsOfWaves(const std::string& waves) {
     const std::string scene = "Hang" + std::to_string(scenes_++);
-    AddFile("scenes/" + scene + ".yaml",
-            "children: [{use: battle/Level, waves: [{use: battle/Wave, turns: [" + turn + "]}]}]");
+    AddFile("scenes/" + scene + ".yaml", "children: [{use: battle/Level, waves: " + waves + "}]");
     std::string found;
     for (const std::string& problem : Engine::ContentCheck::RunAll()) {
       if (problem.find(scene + ".yaml") != std::string::npos) found += problem + "\n";
@@ -59,6 +62,15 @@ TEST_F(HangCheckTest, TurnsThatEndPass) {
       "listMiniTurn: [{enemyTemplate: Flyer}]}}",
   };
   for (const char* turn : cases) EXPECT_EQ(ProblemsOf(turn), "") << turn;
+}
+
+TEST_F(HangCheckTest, ALevelHasOneTransitionAndItsFreeTurnsOutsideTheWaves) {
+  EXPECT_THAT(ProblemsOfWaves("[{use: waves/Transition}, {use: waves/Transition}]"),
+              HasSubstr("a level has room for one transition"));
+  EXPECT_EQ(ProblemsOfWaves("[{use: waves/Transition}, {use: battle/Wave, turns: [{TurnManager: {timeToEnd: 1}}]}]"),
+            "");
+  EXPECT_THAT(ProblemsOf("{use: bosses/parts/Escorts}, {TurnManager: {timeToEnd: 1}}"),
+              HasSubstr("a FreeWave sits outside the waves"));
 }
 
 }  // namespace
