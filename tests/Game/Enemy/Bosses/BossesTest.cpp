@@ -78,9 +78,11 @@ TEST_F(ModularBossTest, ThePingPongPatternSwingsBetweenTheSidesUntilReplaced) {
   EXPECT_NEAR(Named("Boss")->LocalPosition().x, 1, 0.2f);
   RunSeconds(0.5);
   EXPECT_NEAR(Named("Boss")->LocalPosition().x, -2, 0.2f);
+  // Replaced, the swing stops where it was.
+  const float stoppedAt = Named("Boss")->LocalPosition().x;
   Boss()->MovementY(1);
   RunSeconds(1);
-  EXPECT_NEAR(Named("Boss")->LocalPosition().x, -2, 0.01f);
+  EXPECT_NEAR(Named("Boss")->LocalPosition().x, stoppedAt, 0.01f);
   EXPECT_NEAR(Named("Boss")->LocalPosition().y, 1, 0.01f);
 }
 
