@@ -39,6 +39,9 @@ void WaveCacheManager::Describe(Engine::Schema<WaveCacheManager>& schema) {
   schema.Field("levelManager", &WaveCacheManager::levelManager).Required();
   schema.Field("zigZags", &WaveCacheManager::zigZags).Required();
   schema.Field("waveTemplateSets", &WaveCacheManager::waveTemplateSets).Required();
+  schema.Field("curZigZagIndex", &WaveCacheManager::curZigZagIndex);
+  schema.Field("curZigZagOffset", &WaveCacheManager::curZigZagOffset);
+  schema.Field("sumWave", &WaveCacheManager::sumWave);
 }
 
 // Every entry must name a level that has templates, and no two sets may share a level.
