@@ -128,6 +128,7 @@ void UIMode::ResetProcess() {
 }
 
 void UIMode::AutoPick() {
+  HideNotices();
   if (_selectionIndex >= 0) items[_selectionIndex]->SetSelect(false);
   _selectionIndex = 0;
   for (int slot = 0; slot < kSlots; ++slot) {
@@ -142,11 +143,18 @@ void UIMode::AutoPick() {
 void UIMode::SelectAircraft(int index) {
   for (int slot = 0; slot < kSlots; ++slot) items[slot]->SetSelect(slot == index);
   _selectionIndex = index;
+  HideNotices();
+}
+
+// A notice is about the slot that was chosen when it came up.
+void UIMode::HideNotices() const {
+  warningPlayed->SetActive(false);
+  warningRequired->SetActive(false);
 }
 
 void UIMode::ShowNotice(Engine::Ref<Engine::Object> notice) const {
   // Shown afresh, so that its entrance plays again.
-  notice->SetActive(false);
+  HideNotices();
   notice->SetActive(true);
 }
 

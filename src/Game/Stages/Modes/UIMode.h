@@ -51,6 +51,7 @@ class UIMode : public Engine::Component {
   void BuildSlots();
   void AutoPick();
   void ShowNotice(Engine::Ref<Engine::Object> notice) const;
+  void HideNotices() const;
   int UsedMask() const;
   void SetUsedMask(int mask) const;
   int RandomPair() const;
