@@ -62,9 +62,7 @@ TEST_F(ModeEndTest, AnInterceptAddsToTheDayAndRaisesTheBestOnlyWhenTheDayBeatsIt
 }
 
 TEST_F(ModeEndTest, AnAssaultAddsItsWavesUpToAHundred) {
-  const struct {
-    int waves, day, best;
-  } plays[] = {{7, 7, 7}, {100, 107, 107}, {101, 107, 107}};
+  const struct { int waves, day, best; } plays[] = {{7, 7, 7}, {100, 107, 107}, {101, 107, 107}};
   for (const auto& play : plays) {
     SCOPED_TRACE(play.waves);
     EndAssault(play.waves);

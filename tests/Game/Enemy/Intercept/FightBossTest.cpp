@@ -13,7 +13,8 @@ using Engine::Ref;
 
 namespace {
 
-/// The intercept's boss, alone in a level, with a stand-in for the plane. The clock of these tests starts with the boss.
+/// The intercept's boss, alone in a level, with a stand-in for the plane. The clock of these tests starts with the
+/// boss.
 class FightBossTest : public GameTest {
  protected:
   FightBossTest() {
@@ -54,9 +55,8 @@ children:
 TEST_F(FightBossTest, APaymentBringsACoinForEveryHundredDamage) {
   const struct {
     int damage, plain, valued, worth;
-  } payments[] = {{0, 1, 0, 1},        {150, 1, 0, 1},       {199, 1, 0, 1},        {200, 2, 0, 1},
-                  {1000, 10, 0, 1},    {4000, 40, 0, 1},     {4099, 40, 0, 1},      {4100, 20, 21, 1},
-                  {6000, 20, 20, 2},   {10000, 20, 26, 3}};
+  } payments[] = {{0, 1, 0, 1},     {150, 1, 0, 1},   {199, 1, 0, 1},    {200, 2, 0, 1},    {1000, 10, 0, 1},
+                  {4000, 40, 0, 1}, {4099, 40, 0, 1}, {4100, 20, 21, 1}, {6000, 20, 20, 2}, {10000, 20, 26, 3}};
   for (const auto& payment : payments) {
     SCOPED_TRACE(payment.damage);
     const FightBoss::Payment counted = FightBoss::CoinsFor(payment.damage);
