@@ -10,10 +10,11 @@ namespace Social = Platform::Social;
 
 namespace {
 
-// The access token is a secret, and stays out of the log.
 void OnInitComplete() {
   Engine::Log::Info(fmt::format("FacebookManager OnInitCompleteCalled IsLoggedIn='{0}' IsInitialized='{1}'",
                                 Social::IsLoggedIn(), Social::IsInitialized()));
+  // The access token is a secret: the log only says that there is one.
+  if (Social::CurrentAccessToken()) Engine::Log::Info("FacebookManager holds an access token");
   Social::ActivateApp();
 }
 

@@ -13,13 +13,17 @@ namespace Platform::Android {
 /// What "getDefaultSharedPreferences" of "android.preference.PreferenceManager" gives for the current activity.
 class SharedPreferences {
  public:
+  static constexpr std::string_view kJavaClass = "android.preference.PreferenceManager";
+  static constexpr std::string_view kJavaGetter = "getDefaultSharedPreferences";
+
   virtual ~SharedPreferences() = default;
   virtual std::optional<std::string> getString(std::string_view key) = 0;
 };
 
-/// com.ads.vyxbridge.vyxlib.OnVyxLoadListener
 class OnVyxLoadListener {
  public:
+  static constexpr std::string_view kJavaInterface = "com.ads.vyxbridge.vyxlib.OnVyxLoadListener";
+
   virtual ~OnVyxLoadListener() = default;
   virtual void OnLoadingCompleted(int errorCode, const std::string& errorMessage) = 0;
   virtual void OnLoadingStarted() = 0;
@@ -27,16 +31,19 @@ class OnVyxLoadListener {
                         const std::string& currencyCode) = 0;
 };
 
-/// com.ads.vyxbridge.vyxlib.OnVyxCompletedListener
 class OnVyxCompletedListener {
  public:
+  static constexpr std::string_view kJavaInterface = "com.ads.vyxbridge.vyxlib.OnVyxCompletedListener";
+
   virtual ~OnVyxCompletedListener() = default;
   virtual void OnAdCompleted(const std::string& errorMessage) = 0;
 };
 
-/// com.ads.vyxbridge.vyxlib.VyxAd. The bridge passes the current activity first to `LoadAd` and `ShowAd`.
+/// The closed ad library. The bridge passes the current activity first to `LoadAd` and `ShowAd`.
 class VyxLibrary {
  public:
+  static constexpr std::string_view kJavaClass = "com.ads.vyxbridge.vyxlib.VyxAd";
+
   virtual ~VyxLibrary() = default;
   virtual void Init(const std::string& adUnitId, int countDownSec, bool loadNewAfterClose, bool startMuteVideo,
                     bool autoDismissWhenAdClicked) = 0;
@@ -47,9 +54,11 @@ class VyxLibrary {
   virtual bool IsAdLoading() = 0;
 };
 
-/// orvane.mediationinfo.IronSourceInfo
+/// The ad networks' availability reports.
 class IronSourceInfo {
  public:
+  static constexpr std::string_view kJavaClass = "orvane.mediationinfo.IronSourceInfo";
+
   virtual ~IronSourceInfo() = default;
   virtual std::string GetAdsInformation() = 0;
   virtual std::string GetInterstitialInformation() = 0;

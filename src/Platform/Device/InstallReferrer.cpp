@@ -21,9 +21,9 @@ void DesktopClient::startConnection(std::shared_ptr<StateListener> listener) {
                             [listener, code = ResponseCode("OK")] { listener->onInstallReferrerSetupFinished(code); });
 }
 
-std::optional<Details> DesktopClient::getInstallReferrer() {
-  Details details;
-  details.installReferrer = Settings::Text("ads.referrer");
+std::shared_ptr<Details> DesktopClient::getInstallReferrer() {
+  auto details = std::make_shared<KnownDetails>();
+  details->installReferrer = Settings::Text("ads.referrer");
   return details;
 }
 

@@ -35,14 +35,20 @@ class SocketClient : public Engine::Tracked {
   /// Returns false, having sent nothing, when the connection is down.
   bool Emit(std::string_view event, const Engine::Value& argument);
 
+  // The events of a Socket.IO client, under the names that such clients give them in quotes.
+  /// "connect", also after a reconnection.
   Engine::Event<> Connected;
+  /// "disconnect": an open connection has broken.
   Engine::Event<> Disconnected;
-  /// An attempt has failed or the connection has broken, for that reason.
+  /// "error": an attempt has failed or the connection has broken, for that reason.
   Engine::Event<std::string> Failed;
-  /// The wait before a retry begins.
+  /// "reconnecting": the wait before a retry begins.
   Engine::Event<> Reconnecting;
+  /// "reconnect_attempt": a retry begins.
   Engine::Event<> ReconnectAttempt;
+  /// "reconnect_failed": a retry has failed.
   Engine::Event<> ReconnectFailed;
+  /// "reconnect": a retry has succeeded, just before "connect".
   Engine::Event<> Reconnected;
 
  private:

@@ -1,12 +1,12 @@
 #include "Platform/Social/Social.h"
 
 #include "Engine/Core/Completions.h"
+#include "Platform/Settings.h"
 
 namespace Platform::Social {
 namespace {
 
 bool initialized = false;
-bool loggedIn = false;
 
 }  // namespace
 
@@ -19,7 +19,12 @@ bool IsInitialized() { return initialized; }
 
 void ActivateApp() { LogAppEvent("activate_app", std::nullopt); }
 
-bool IsLoggedIn() { return loggedIn; }
+bool IsLoggedIn() { return CurrentAccessToken().has_value(); }
+
+std::optional<std::string> CurrentAccessToken() {
+  std::string token = Settings::Text("social.token");
+  return token.empty() ? std::nullopt : std::optional(std::move(token));
+}
 
 void LogAppEvent(std::string_view name, std::optional<double> valueToSum, Analytics::Parameters parameters) {
   if (valueToSum) parameters.emplace_back("valueToSum", *valueToSum);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "Engine/Core/Ref.h"
@@ -20,7 +21,11 @@ void Initialize(Engine::Lifetime owner, std::function<void()> onInitialized);
 bool IsInitialized();
 void ActivateApp();
 
+/// True while the client holds an access token.
 bool IsLoggedIn();
+/// A secret: it goes to the network and nowhere else. On a desktop it is the setting "social.token", as if kept from an
+/// earlier login.
+std::optional<std::string> CurrentAccessToken();
 
 void LogAppEvent(std::string_view name, std::optional<double> valueToSum, Analytics::Parameters parameters = {});
 

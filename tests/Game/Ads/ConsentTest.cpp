@@ -7,6 +7,7 @@
 #include "Platform/Analytics/Recorder.h"
 #include "Platform/Device/Android.h"
 #include "Platform/Settings.h"
+#include "Platform/Storage/Files.h"
 #include "Support/GameTest.h"
 
 using namespace Platform;
@@ -45,6 +46,15 @@ TEST_F(ConsentTest, ReadsStringsFromAnIndependentEncoder) {
     for (int purpose : purposes) expected.PurposeConsents[purpose] = true;
     for (int vendor : vendors) expected.AddVendor(vendor);
     EXPECT_TRUE(TCStringParser::Parse(text) == expected) << text;
+  }
+  // Strings of a public encoder, kept as data; tests/peers/consent makes them.
+  const Engine::Value made = Engine::ParseJson(Platform::Files::Read("tests/Game/Ads/consent-strings.json").value());
+  ASSERT_GE(made.Items().size(), 5u);
+  for (const Engine::Value& entry : made.Items()) {
+    TCString expected;
+    for (const Engine::Value& purpose : entry["purposes"].Items()) expected.PurposeConsents[purpose.AsInt()] = true;
+    for (const Engine::Value& vendor : entry["vendors"].Items()) expected.AddVendor(vendor.AsInt());
+    EXPECT_TRUE(TCStringParser::Parse(entry["text"].AsText()) == expected) << entry["text"].AsText();
   }
   EXPECT_TRUE(TCStringParser::AllowsPersonalisedAds(TCStringParser::Parse(cases[1].text), 333));
   EXPECT_FALSE(TCStringParser::AllowsPersonalisedAds(TCStringParser::Parse(cases[2].text), 333));

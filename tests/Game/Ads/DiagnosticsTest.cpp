@@ -34,8 +34,9 @@ TEST_F(AdDiagnosticsTest, RecordsGetIdsAndEarnings) {
   reports->videos = video + "broken$$$$$$" + video + video;
   reports->interstitials = R"(1~~~M~~~x~~~{}$$$2~~~Z~~~1~~~{"zoneId":"B7"})";
 
-  // The server has said nothing of interstitials.
+  // The server has listed no instances of interstitials.
   TesNet::SCMediationInfo server;
+  server.interstitials.emplace();
   auto& instances = server.videos.emplace().instances.emplace(2);
   instances[1].tinyPlacement = "B";
   instances[1].eCPM = 2.5;

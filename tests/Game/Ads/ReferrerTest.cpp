@@ -9,11 +9,16 @@ namespace {
 /// Answers only when the test says so.
 struct SlowClient : DesktopClient {
   void startConnection(std::shared_ptr<StateListener> given) override { listener = given; }
-  std::optional<Details> getInstallReferrer() override { return details; }
+  std::shared_ptr<Details> getInstallReferrer() override { return details; }
   void endConnection() override { ++ended; }
 
   std::shared_ptr<StateListener> listener;
-  std::optional<Details> details = Details{"campaign", 1, 2, 3, 4, "1.0", true};
+  std::shared_ptr<KnownDetails> details = [] {
+    auto made = std::make_shared<KnownDetails>();
+    made->installReferrer = "campaign";
+    made->referrerClickTimestampSeconds = 2;
+    return made;
+  }();
   int ended = 0;
 };
 

@@ -66,6 +66,16 @@ TEST_F(AnalyticsTest, NumbersKeepTheirTypesAndPadding) {
                   R"(fb_mobile_level_achieved {"fb_level":"12","fb_description":"Hard"})"));
 }
 
+TEST_F(AnalyticsTest, TheSocialClientStartsWithoutLoggingItsAccessToken) {
+  Platform::Settings::Set("social.token", "EAAB-kept-secret");
+  LoadSceneText("children: [{FacebookManager: }]");
+  RunFrames(2);
+  EXPECT_TRUE(Logged("OnInitCompleteCalled IsLoggedIn='true' IsInitialized='true'"));
+  EXPECT_TRUE(Logged("holds an access token"));
+  EXPECT_FALSE(Logged("kept-secret"));
+  EXPECT_THAT(TakeSent(), ElementsAre("activate_app {}"));
+}
+
 TEST_F(AnalyticsTest, FailsAreCountedAtTheFurthestNormalLevelOnly) {
   using namespace OrvaneFirebaseLogger;
   BecomeReady();

@@ -1,5 +1,10 @@
+#include <chrono>
 #include <fstream>
+#include <thread>
 
+#include <fmt/format.h>
+
+#include "Engine/Core/Completions.h"
 #include "Engine/Core/Json.h"
 #include "Game/Analytics/LogManager.h"
 #include "Game/Ext/Messages/PvPMessages.h"
@@ -11,6 +16,7 @@
 #include "Game/NetSdk/NetManager.h"
 #include "Game/Online/PvP/EndPVP.h"
 #include "Game/Online/PvP/UIManagerPVP.h"
+#include "Platform/Device/Device.h"
 #include "Platform/Settings.h"
 #include "Support/PeerTest.h"
 
@@ -59,6 +65,34 @@ TEST_F(SessionTest, MessagesTravelInTheirWireForm) {
       R"("DIFFUCULTY_EASY":"easy","DIFFUCULTY_NORMAL":"normal","DIFFUCULTY_HARD":"hard","STATUS_EXIT":"exit",)"
       R"("STATUS_FAIL":"fail","STATUS_PASS":"pass","clientTime":1704103200000})");
   EXPECT_THAT(ToJson(Received("cs_init_session", 2)[1]), testing::EndsWith(R"("clientTime":1704103200000})"));
+}
+
+TEST_F(SessionTest, FirstContactPresentsTheLocalClockAndTheZoneInWholeHours) {
+  account.SetDeviceId("phone");  // so that the connection itself sends the session start
+  Engine::Clock::Set("2024-01-01T10:00:00+07:00");
+  NetManager::Instance().Start(peer.Url());
+  // Completions without frames, so that the clock stands still until the session start has gone.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (peer.Ask("received cs_init_session").Items().empty() && std::chrono::steady_clock::now() < limit) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Engine::Completions::Deliver();
+  }
+  const Engine::Value start = Received("cs_init_session")[0];
+  EXPECT_EQ(start["clientTime"], Engine::Value(int64_t{1704103200000}));
+  EXPECT_EQ(start.Entries().back().first, "clientTime");
+  const std::string query = fmt::format(
+      R"({{"EIO":"4","transport":"websocket","version":"{}","platform":"android","timezone":"7","language":"{}",)"
+      R"("code":"-1"}})",
+      Platform::Device::AppVersion(), Platform::Device::Language());
+  EXPECT_EQ(ToJson(peer.Ask("connections").Items().at(0)["query"]), query);
+
+  for (const auto& [zone, hours] : {std::pair{"-05:30", "-5"}, {"+05:45", "5"}, {"+00:00", "0"}}) {
+    Engine::Clock::Set(std::string("2024-01-01T10:00:00") + zone);
+    NetManager::Instance().Restart();
+    const size_t seen = peer.Ask("connections").Items().size();
+    ASSERT_TRUE(RunUntil([&] { return peer.Ask("connections").Items().size() > seen; }));
+    EXPECT_EQ(peer.Ask("connections").Items().at(seen)["query"]["timezone"].AsText(), hours) << zone;
+  }
 }
 
 TEST_F(SessionTest, BadInputIsDroppedAndChangesNothing) {

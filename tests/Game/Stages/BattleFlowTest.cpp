@@ -1,6 +1,8 @@
+#include "Engine/Input/Input.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/ScreenStack.h"
 #include "Engine/UI/Text.h"
 #include "Game/Corvane/Core/BaseEnemy.h"
 #include "Game/Corvane/Core/LevelManager.h"
@@ -145,6 +147,11 @@ TEST_F(BattleFlowTest, TheBackupTakesOverTheGoldAndTheHudAndIsTheLastChance) {
   EXPECT_EQ(Player::transform()->Name(), "F38Lighting");
   EXPECT_TRUE(The<UIManager>()->pause);
   EXPECT_EQ(The<GameplayUI>()->BarHp->fillAmount, 1);
+  Input::Feed::PressBack();
+  RunFrames(2);
+  EXPECT_TRUE(The<UIManager>()->PauseGame->Owner().IsActive());
+  The<UIManager>()->Resume();
+  RunSeconds(2.5);
   Player::State()->SetStar(Player::State()->Star() + 1);
   EXPECT_EQ(The<GameplayUI>()->starText->GetText(), "34");
 

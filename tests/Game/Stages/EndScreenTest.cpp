@@ -7,6 +7,7 @@
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Menu/ShowPopUpChoose.h"
 #include "Game/Stages/End/EndGameUI.h"
+#include "Platform/Analytics/Recorder.h"
 #include "Support/GameTest.h"
 
 using namespace Vuzad::Data;
@@ -63,6 +64,16 @@ TEST_F(EndScreenTest, EachMedalAndTheFirstRewardArePaidOnce) {
   EXPECT_EQ(GameUnit::Instance()->GemNumber(), 7);
   EXPECT_EQ(GameUnit::Instance()->ModuleNumber(), 9);
   EXPECT_EQ(Progress(DailyQuestType::HardIsHandle), 5);
+}
+
+TEST_F(EndScreenTest, ALevelWithoutEnemiesLogsNoneOfThemKilled) {
+  Engine::Tracked listening;
+  std::vector<int> shares;
+  Platform::Analytics::Recorder::Added.Subscribe(listening, [&](const Platform::Analytics::Record& record) {
+    if (record.name == "percent_destroy_enemy") shares.push_back(record.parameters["percent"].AsInt());
+  });
+  Win(100, 0, 0);
+  EXPECT_EQ(shares, std::vector{0});
 }
 
 TEST_F(EndScreenTest, OnlyAPlausibleBestScoreIsKept) {

@@ -5,7 +5,9 @@
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Strings.h"
+#include "Game/Ads/Diagnostics/AdsInfoJson.h"
 #include "Game/NetSdk/Config/MediationManager.h"
+#include "Game/NetSdk/Wire/DictionaryUtils.h"
 #include "Platform/Device/Android.h"
 
 namespace OrvaneSDK {
@@ -17,7 +19,6 @@ std::string AdsInformation::ToString() const {
 namespace MediationInfo {
 namespace {
 
-using Engine::Value;
 using Platform::Android::IronSourceInfo;
 
 std::vector<std::string_view> SplitAt(std::string_view text, std::string_view separator) {
@@ -30,14 +31,19 @@ std::vector<std::string_view> SplitAt(std::string_view text, std::string_view se
   return pieces;
 }
 
-std::string TextOf(const Value& value) { return value.IsNull() ? "" : value.AsText(); }
+template <class Record>
+Record Read(std::string_view json) {
+  Record record;
+  return TesNet::DictionaryUtils::Decode(record, Engine::ParseJson(json));
+}
 
 AdsInformation ReadVideo(std::string_view record) {
-  const Value network = Engine::ParseJson(record);
+  const auto network = Read<AdsInformationJson>(record);
   AdsInformation information;
-  information.Name = TextOf(network["name"]);
-  information.Available = !network["available"].IsNull() && network["available"].AsBool();
-  information.Detail = network["config"].AsText();
+  information.Name = network.name.value_or("");
+  information.Available = network.available;
+  if (!network.config) throw std::runtime_error("a network has no config");
+  information.Detail = *network.config;
   return information;
 }
 
@@ -47,29 +53,33 @@ AdsInformation ReadInterstitial(std::string_view record) {
   AdsInformation information;
   information.adsType = AdsType::Interstitial;
   information.Name = fields[1];
-  information.Available = Engine::ParseInteger(Engine::Trim(fields[2])) == 1;
+  information.Available = Engine::ParseInteger(Engine::Trim(fields[2])) == 1;  // not a number: -1
   information.Detail = fields[3];
   return information;
 }
 
-/// Networks have different names for their unit id. Those without one take the first group's instances in turn.
+bool IsBlank(const TesNet::Text& text) { return Engine::Trim(text.value_or("")).empty(); }
+
+/// The first unit id that the configuration has; else the first group's instances in turn; else "default".
 std::string IdOf(const AdsInformation& information, size_t& fallbacksUsed) {
-  const Value config = Engine::ParseJson(information.Detail);
-  if (!config.IsMap()) config.FailExpecting("an object");
-  std::string id;
-  for (const char* key : {"placementId", "PlacementId", "adUnitId", "zoneId", "unitId"}) {
-    if (config[key].IsNull()) continue;
-    id = config[key].AsText();
-    break;
+  const auto config = Read<AdsInfoJsonObject>(information.Detail);
+  TesNet::Text id;
+  for (const TesNet::Text& candidate :
+       {config.placementId, config.PlacementId, config.adUnitId, config.zoneId, config.unitId}) {
+    if (candidate) {
+      id = candidate;
+      break;
+    }
   }
 
-  const char* kind = information.adsType == AdsType::RewardedVideo ? "rewardedVideo" : "interstitial";
-  const Value& groups = config["controllerConfig"]["instancesMap"][kind];
-  if (Engine::Trim(id).empty() && groups.IsList() && !groups.Items().empty()) {
-    const Value& instances = groups.Items().front()["instances"];
-    if (instances.IsList() && fallbacksUsed < instances.Items().size()) id = TextOf(instances.Items()[fallbacksUsed++]);
+  if (IsBlank(id) && config.controllerConfig && config.controllerConfig->instancesMap) {
+    const auto& map = *config.controllerConfig->instancesMap;
+    const auto& groups = information.adsType == AdsType::RewardedVideo ? map.rewardedVideo : map.interstitial;
+    const auto* instances =
+        groups && !groups->empty() && groups->front().instances ? &*groups->front().instances : nullptr;
+    if (instances && fallbacksUsed < instances->size()) id = (*instances)[fallbacksUsed++];
   }
-  return Engine::Trim(id).empty() ? "default" : id;
+  return IsBlank(id) ? "default" : *id;
 }
 
 double EcpmOf(const AdsInformation& information) {
@@ -110,7 +120,7 @@ Report ReadReport(const std::optional<std::string>& text, AdsInformation (*read)
 std::optional<std::string> Ask(std::string (IronSourceInfo::*method)()) {
   try {
     const auto& source = Platform::Android::bridge.ironSourceInfo;
-    if (!source) throw std::runtime_error("the class orvane.mediationinfo.IronSourceInfo is missing");
+    if (!source) throw std::runtime_error(fmt::format("the class {} is missing", IronSourceInfo::kJavaClass));
     return (*source.*method)();
   } catch (const std::exception& exception) {
     Engine::Log::Error(fmt::format("MediationInfo: {}", exception.what()));

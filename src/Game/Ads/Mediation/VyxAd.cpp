@@ -6,9 +6,10 @@ namespace Android = Platform::Android;
 
 namespace {
 
-bool Supports(const std::string& operation) {
+/// Off Android each operation only says so.
+bool Supports(std::string_view notice) {
   if (Android::bridge.newVyxAd) return true;
-  Engine::Log::Info(operation + "() only supports Android for now ...");
+  Engine::Log::Info(notice);
   return false;
 }
 
@@ -45,12 +46,12 @@ VyxAd::VyxAd() {
 
 void VyxAd::Init(const std::string& adUnitId, int countDownSec, bool loadNewAfterClose, bool startMuteVideo,
                  bool autoDismissWhenAdClicked) {
-  if (!Supports("Init") || !androidVyxAd) return;
+  if (!Supports("Init() only supports Android for now ...") || !androidVyxAd) return;
   androidVyxAd->Init(adUnitId, countDownSec, loadNewAfterClose, startMuteVideo, autoDismissWhenAdClicked);
 }
 
 void VyxAd::SetVyxListener(LoadingCompleted onLoadingCompleted, LoadingStarted onLoadingStarted, AdPaid onAdPaid) {
-  if (!Supports("SetVyxListener") || !androidVyxAd) return;
+  if (!Supports("SetVyxListener() only supports Android for now ...") || !androidVyxAd) return;
   const auto listener = std::make_shared<AndroidOnVyxLoadListener>();
   listener->onLoadingCompleted = std::move(onLoadingCompleted);
   listener->onLoadingStarted = std::move(onLoadingStarted);
@@ -59,7 +60,7 @@ void VyxAd::SetVyxListener(LoadingCompleted onLoadingCompleted, LoadingStarted o
 }
 
 void VyxAd::LoadAd() {
-  if (!Supports("LoadAd")) return;
+  if (!Supports("LoadAd() only supports Android for now ...")) return;
   Engine::Log::Info("LoadAd()");
   if (androidVyxAd) androidVyxAd->LoadAd();
 }
@@ -67,11 +68,15 @@ void VyxAd::LoadAd() {
 void VyxAd::ShowAd(AdCompleted onAdCompleted) {
   const auto listener = std::make_shared<AndroidOnVyxCompletedListener>();
   listener->onAdCompleted = std::move(onAdCompleted);
-  if (!Supports("ShowAd")) return listener->OnAdCompleted("");
+  if (!Supports("ShowAd() only supports Android for now ...")) return listener->OnAdCompleted("");
   Engine::Log::Info("ShowAd()");
   if (androidVyxAd) androidVyxAd->ShowAd(listener);
 }
 
-bool VyxAd::IsAdReady() const { return Supports("IsAdReady") && androidVyxAd && androidVyxAd->IsAdReady(); }
+bool VyxAd::IsAdReady() const {
+  return Supports("IsAdReady() only supports Android for now ...") && androidVyxAd && androidVyxAd->IsAdReady();
+}
 
-bool VyxAd::IsAdLoading() const { return Supports("IsAdLoading") && androidVyxAd && androidVyxAd->IsAdLoading(); }
+bool VyxAd::IsAdLoading() const {
+  return Supports("IsAdLoading() only supports Android for now ...") && androidVyxAd && androidVyxAd->IsAdLoading();
+}

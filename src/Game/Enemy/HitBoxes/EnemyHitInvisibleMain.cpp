@@ -28,6 +28,7 @@ void EnemyHitInvisibleMain::OnBulletHit() {
 }
 
 void EnemyHitInvisibleMain::Dive() {
+  if (!Owner().IsActiveInHierarchy()) return;
   dem = 0;
   anim->SetTrigger(hide);
   timer = kBarSeconds;

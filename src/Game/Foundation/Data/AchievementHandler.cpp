@@ -14,17 +14,14 @@ int IndexOf(AchievementType kind) { return static_cast<int>(kind); }
 
 /// Stands in until the table has been read.
 AchievementImp DefaultAchievement(int index) {
-  // Name, first target, its growth, level, maximum, gold, gems, their growth.
-  static const AchievementImp defaults[] = {
-      {"Total collected medals", 10, 10, 0, 180, -1, 10, 15},
-      {"Destroy enemies", 1000, 1000, 0, 0, 150, -1, 0},
-      {"Destroy bosses", 5, 5, 0, 0, 250, -1, 0},
-      {"Total upgrade times", 10, 10, 0, 300, -1, 15, 20},
-      {"Total played times", 10, 10, 0, 0, 50, -1, 0},
-      {"Active skills", 20, 20, 0, 0, 100, -1, 0},
-      {"Total upgrade weapon", 5, 5, 0, 0, -1, 5, 5},
-  };
-  return defaults[index];
+  using Handler = AchievementHandler;
+  return {.name = std::string(Handler::defaultName.at(index)),
+          .startNumberOfMissionToAchieve = Handler::defaultStartNumberMission.at(index),
+          .amountOfNextMission = Handler::defaultAmountNextMission.at(index),
+          .maxNumberOfMission = Handler::defaultMaxOfMission.at(index),
+          .rewardStar = Handler::defaultRewardStar.at(index),
+          .reward = Handler::defaultReward.at(index),
+          .amountOfNextReward = Handler::defaultAmountReward.at(index)};
 }
 
 }  // namespace

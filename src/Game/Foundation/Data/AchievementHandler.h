@@ -48,6 +48,17 @@ class AchievementHandler : public PersistentSingleton<AchievementHandler> {
       "TotalUpgradeTimesAchievement",    "TotalPlayedTimesAchievement", "ActiveSkillsAchievement",
       "TotalUpgradeTimesWeapon"};
 
+  // What an achievement holds until the table has been read. A reward of -1 is a currency that it does not pay.
+  static constexpr std::array<std::string_view, numberOfAchievementKind> defaultName = {
+      "Total collected medals", "Destroy enemies", "Destroy bosses",      "Total upgrade times",
+      "Total played times",     "Active skills",   "Total upgrade weapon"};
+  static constexpr std::array<int, numberOfAchievementKind> defaultStartNumberMission = {10, 1000, 5, 10, 10, 20, 5};
+  static constexpr std::array<int, numberOfAchievementKind> defaultAmountNextMission = {10, 1000, 5, 10, 10, 20, 5};
+  static constexpr std::array<int, numberOfAchievementKind> defaultMaxOfMission = {180, 0, 0, 300, 0, 0, 0};
+  static constexpr std::array<int, numberOfAchievementKind> defaultRewardStar = {-1, 150, 250, -1, 50, 100, -1};
+  static constexpr std::array<int, numberOfAchievementKind> defaultReward = {10, -1, -1, 15, -1, -1, 5};
+  static constexpr std::array<int, numberOfAchievementKind> defaultAmountReward = {15, 0, 0, 20, 0, 0, 5};
+
   /// Some achievement has a reward waiting.
   static inline Engine::Event<> AchievementComplete;
   static inline Engine::Event<> AchievementClaim;

@@ -45,7 +45,7 @@ void AirCraftHandler::OnApplicationPause(bool paused) {
 }
 
 void AirCraftHandler::OnApplicationQuit() {
-  if (!airCraftsInfo.empty() && IsAircraft(currentAirCraft)) currentAirCraft = ThisOrBestOwned(currentAirCraft);
+  if (!airCraftsInfo.empty() && currentAirCraft >= 0) currentAirCraft = ThisOrBestOwned(currentAirCraft);
   if (!IsAircraft(currentAirCraft)) currentAirCraft = 0;
 }
 

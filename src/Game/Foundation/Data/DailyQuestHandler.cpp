@@ -10,18 +10,10 @@ namespace {
 
 /// Stands in until the table has been read.
 DailyQuestImp DefaultQuest(int index) {
-  static const DailyQuestImp defaults[] = {
-      {.name = "Destroy bosses", .description = "Destroy <color=#DA9821FF>5</color> bosses", .target = 3},
-      {.name = "Destroy enemies", .description = "Destroy <color=#DA9821FF>1000</color> enemies", .target = 500},
-      {.name = "Missions complete",
-       .description = "Completes <color=#DA9821FF>5</color> levels with <color=#DA9821FF>3</color> medals",
-       .target = 3},
-      {.name = "Skills", .description = "Use skills <color=#DA9821FF>15</color> times", .target = 10},
-      {.name = "Normal is easy", .description = "Pass <color=#DA9821FF>5</color> level normal", .target = 3},
-      {.name = "Hard is handle", .description = "Pass <color=#DA9821FF>5</color> level hard", .target = 3},
-      {.name = "Crazy is possible", .description = "Pass <color=#DA9821FF>5</color> level crazy", .target = 3},
-  };
-  return defaults[index];
+  using Handler = DailyQuestHandler;
+  return {.name = std::string(Handler::defaultName.at(index)),
+          .description = std::string(Handler::defaultDescription.at(index)),
+          .target = Handler::defaultQuestTarget.at(index)};
 }
 
 }  // namespace

@@ -41,6 +41,20 @@ class DailyQuestHandler : public PersistentSingleton<DailyQuestHandler> {
       "DailyQuestNormalIsEasy",  "DailyQuestHardIsHandle",   "DailyQuestCrazyIsPossible"};
   static constexpr std::string_view NUMBER_MISSION_COMPLETE_KEY = "numberOfMissionComplete";
 
+  // What a quest holds until the table has been read. The targets do not match the descriptions; both are replaced.
+  static constexpr std::array<std::string_view, numberOfQuest> defaultName = {
+      "Destroy bosses", "Destroy enemies", "Missions complete", "Skills",
+      "Normal is easy", "Hard is handle",  "Crazy is possible"};
+  static constexpr std::array<std::string_view, numberOfQuest> defaultDescription = {
+      "Destroy <color=#DA9821FF>5</color> bosses",
+      "Destroy <color=#DA9821FF>1000</color> enemies",
+      "Completes <color=#DA9821FF>5</color> levels with <color=#DA9821FF>3</color> medals",
+      "Use skills <color=#DA9821FF>15</color> times",
+      "Pass <color=#DA9821FF>5</color> level normal",
+      "Pass <color=#DA9821FF>5</color> level hard",
+      "Pass <color=#DA9821FF>5</color> level crazy"};
+  static constexpr std::array<int, numberOfQuest> defaultQuestTarget = {3, 500, 3, 10, 3, 3, 3};
+
   static inline Engine::Event<int> NumberOfMissionCompleteChanged;
   /// Raised with the quest, and the gold and the gems of its table row.
   static inline Engine::Event<DailyQuestType, int, int> DailyQuestClaimed;

@@ -10,13 +10,11 @@ constexpr PowerUpKind kKinds[] = {PowerUpKind::Magnetic, PowerUpKind::HP, PowerU
                                   PowerUpKind::Booters};
 
 PowerUpInfo DefaultPowerUp(int index) {
-  static const PowerUpInfo defaults[] = {
-      {.name = "Magnetic", .description = "Full power of magnet", .starToBuy = 250},
-      {.name = "HP", .description = "Increasing 50% HP when start level", .starToBuy = 1000},
-      {.name = "DoubleStar", .description = "Double stars gain  this stage", .starToBuy = 250},
-      {.name = "Booters", .description = "Select booters to starts easier", .starToBuy = 500},
-  };
-  return defaults[index];
+  using Handler = PowerUpHandler;
+  return {.name = std::string(Handler::defaultName.at(index)),
+          .description = std::string(Handler::defaultDescription.at(index)),
+          .remainNumber = Handler::defaultRemainNumber.at(index),
+          .starToBuy = Handler::defaultStarToBuy.at(index)};
 }
 
 }  // namespace

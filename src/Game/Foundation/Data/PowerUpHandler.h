@@ -28,6 +28,14 @@ class PowerUpHandler : public PersistentSingleton<PowerUpHandler> {
   static constexpr int NUMBER_OF_KIND_POWERUP = 4;
   static constexpr std::array<std::string_view, NUMBER_OF_KIND_POWERUP> keys = {"PowerUpMagnetic", "PowerUpHP",
                                                                                 "PowerUpDoubleStar", "PowerUpBooters"};
+  // The first-run record of each kind. The third description has two blanks.
+  static constexpr std::array<std::string_view, NUMBER_OF_KIND_POWERUP> defaultName = {"Magnetic", "HP", "DoubleStar",
+                                                                                       "Booters"};
+  static constexpr std::array<std::string_view, NUMBER_OF_KIND_POWERUP> defaultDescription = {
+      "Full power of magnet", "Increasing 50% HP when start level", "Double stars gain  this stage",
+      "Select booters to starts easier"};
+  static constexpr std::array<int, NUMBER_OF_KIND_POWERUP> defaultStarToBuy = {250, 1000, 250, 500};
+  static constexpr std::array<int, NUMBER_OF_KIND_POWERUP> defaultRemainNumber = {0, 0, 0, 0};
 
   /// Raised with the change in stock.
   static inline Engine::Event<PowerUpKind, int> PowerUpNumberChanged;

@@ -5,6 +5,8 @@
 #include "Game/Analytics/LogManager.h"
 #include "Game/Foundation/Data/GameUnit.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
+#include "Game/Menu/Effects/AnimMoneyUICtrl.h"
+#include "Game/Menu/Effects/PoolSpawnMoney.h"
 #include "Game/Stages/Modes/UIMode.h"
 
 namespace {
@@ -61,9 +63,16 @@ void ItemModeReward::TriggerReward() {
     LogManager::LogResource("source", "play_mode", assault ? "assault" : "intercept", currency, _value,
                             ClientDataCache::OpenLevelNormal());
   }
-  // TODO: fly the icons to the counter: PoolSpawnMoney::Instance()->SpawnUI(animTrans, own transform, dirSpawner), then
-  // RunDifferAnim on the AnimMoneyUICtrl of what it spawned.
+  FlyToTheCounter();
   SetRewarded();
+}
+
+// Only in the menu, whose fly-in knows the counters.
+void ItemModeReward::FlyToTheCounter() const {
+  const auto money = PoolSpawnMoney::Instance();
+  if (!money || !animTrans || !dirSpawner) return;
+  const auto group = money->SpawnUI(animTrans, Owner(), *dirSpawner);
+  if (const auto flight = group->Get<AnimMoneyUICtrl>()) flight->RunDifferAnim();
 }
 
 void ItemModeReward::Pay() const {

@@ -24,7 +24,7 @@ class ItemModeReward : public Engine::Component {
   ExtendConstKey::RewardType type = ExtendConstKey::RewardType::Stars;
   Engine::Ref<Engine::Text> _text;
   Engine::Ref<Engine::Object> _tick;
-  /// The flying currency icons.
+  /// The flying currency icons; none for a currency that has no counter to fly to.
   Engine::Template animTrans;
   /// Where they set out from.
   Engine::Ref<Engine::RectTransform> dirSpawner;
@@ -33,4 +33,5 @@ class ItemModeReward : public Engine::Component {
 
  private:
   void Pay() const;
+  void FlyToTheCounter() const;
 };

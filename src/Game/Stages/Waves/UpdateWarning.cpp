@@ -3,7 +3,7 @@
 #include "Engine/Motion/Pool.h"
 #include "Engine/Scene/Describe.h"
 #include "Engine/Scene/Scenes.h"
-#include "Game/Stages/Hud/TutorialSkill.h"
+#include "Game/Menu/Tutorial/TutorialSkill.h"
 
 namespace {
 

@@ -19,6 +19,15 @@ class AircraftTest : public GameTest {
 
   static Engine::Ref<AirCraftHandler> Hangar() { return AirCraftHandler::Instance(); }
   static AirCraftInfo Stored(int index) { return SaveStore::Find<AirCraftInfo>(AirCraftHandler::keys[index]).value(); }
+  /// The wingmen that the list holds: every index past the last one is out of range.
+  static int WingmanCount() {
+    int count = 0;
+    try {
+      for (; count < 30; ++count) Hangar()->GetWingmanInfo(static_cast<AirCraftKind>(count));
+    } catch (const std::out_of_range&) {
+    }
+    return count;
+  }
 };
 
 using UpgradeTest = AircraftTest;
@@ -36,11 +45,22 @@ TEST_F(AircraftTest, AFirstLaunchOwnsTwoAndHasChosenNone) {
   EXPECT_EQ(AirCraftHandler::GetChoosingAirCraftOnGamePlay(), 0);
 }
 
+TEST_F(AircraftTest, EachAircraftHasOneWingmanHoweverOftenItsListIsBuilt) {
+  EXPECT_FALSE(Hangar()->IsWingmanUnlockAtIndex(3));  // the wingmen alone, before the first frame
+  RunFrames();
+  EXPECT_EQ(WingmanCount(), 10);
+  Hangar()->ReloadListWingman();
+  Hangar()->GetAllAirCraft();
+  EXPECT_EQ(WingmanCount(), 10);
+}
+
 TEST_F(AircraftTest, AStoredRecordKeepsItsProgressAndTakesTheTablesPrices) {
   AirCraftHandler::SaveAircraftAndWingman(
       3, {.name = "Old", .isUnlocked = true, .starToBuy = 7, .gemToBuy = 1, .currentCraft = 4}, true, 9);
+  AirCraftHandler::SaveAircraftAndWingman(1, AirCraftInfo::FromTable(1), false, 0);  // as a restore may leave it
   Hangar();
   RunFrames();
+  EXPECT_TRUE(Stored(1).isUnlocked);
   const AirCraftInfo& aircraft = Hangar()->GetAirCraft(F100);
   EXPECT_TRUE(aircraft.isUnlocked);
   EXPECT_EQ(aircraft.currentCraft, 4);

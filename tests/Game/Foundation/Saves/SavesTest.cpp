@@ -67,6 +67,16 @@ TEST_F(SavesTest, TextsMoveOverAndDeletingCoversBothStores) {
   Preferences::SetString("day", "Tuesday");
   Migrated::DeleteKey("day");
   EXPECT_FALSE(Migrated::HasKey("day"));
+  Migrated::DeleteKey("day");
+  EXPECT_TRUE(Logged("Save Game does not have key: day to delete"));
+
+  // The checksum stays behind, and the next guarded write replaces it.
+  Migrated::SetInt("Gem", 3, true);
+  Migrated::DeleteKey("Gem");
+  EXPECT_TRUE(SaveStore::Exists("CHECKSUMGem"));
+  Migrated::SetInt("Gem", 4, true);
+  EXPECT_EQ(Migrated::GetInt("Gem", true), 4);
+  EXPECT_FALSE(Logged("Hacked"));
 }
 
 TEST_F(SavesTest, AFreshInstallationReadsTheDefaultsAndWritesNothing) {
@@ -93,6 +103,10 @@ TEST_F(SavesTest, ProgressMovesOverOnFirstReadAndIsThenCached) {
 }
 
 TEST_F(SavesTest, LevelStarsAreKeyedByLevelAndDifficulty) {
+  for (const auto& [level, key] :
+       {std::pair(12, "Level.012.0.StarsCount"), {120, "Level.120.0.StarsCount"}, {1000, "Level.1000.0.StarsCount"}})
+    EXPECT_EQ(ClientDataCache::GenKeyLevelStarCountXY(level, 0), key);
+  EXPECT_EQ(ClientDataCache::GetLastTimeWithId("never written"), "");
   ClientDataCache::SetLevelStarCountXY(7, 2, 110);
   EXPECT_EQ(AntiCheat::GetInt("Level.007.2.StarsCount"), 110);
   ShowPopUpChoose::openLevel = 7;

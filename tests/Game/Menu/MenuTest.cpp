@@ -1,0 +1,139 @@
+#include "Engine/UI/AnimatedView.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Game/Foundation/Data/DogTagHandler.h"
+#include "Game/Foundation/Saves/ClientDataCache.h"
+#include "Game/Menu/Map/LevelsMap.h"
+#include "Game/Menu/Map/UISelectLevel.h"
+#include "Game/Menu/Navigation/NavManager.h"
+#include "Game/Menu/Popups/KivManager.h"
+#include "Game/Menu/Popups/KivPopupStack.h"
+#include "Game/Menu/ShowPopUpChoose.h"
+#include "Support/GameTest.h"
+
+using Engine::Popup;
+using Engine::Ref;
+
+namespace {
+
+class MenuTest : public GameTest {
+ protected:
+  MenuTest() {
+    LoadSceneText("children: [{use: Services}]");
+    RunFrames(2);
+  }
+
+  static void OpenMenu() {
+    LoadScene("Menu");
+    RunSeconds(1);
+  }
+
+  static Ref<Popup> PopupNamed(const std::string& name) { return Named(name)->Get<Popup>(); }
+
+  /// What a tap on a node of the map does.
+  static void OpenLevel(int level) {
+    ShowPopUpChoose::openLevel = level;
+    KivManager::Instance()->OpenPopup("UISelectLevel");
+    RunSeconds(0.5);
+  }
+};
+
+TEST_F(MenuTest, ARecordKeepsTheLargerCodeOfItsOwnDifficultyAndOnlyNormalRaisesTheHighestLevel) {
+  ShowPopUpChoose::modePlay = 0;
+  const struct {
+    int level, code, mode;
+    int stored, highestNormal;
+  } wins[] = {
+      {5, 0, 0, 0, 1},     {5, 112, 0, 0, 1},   {3, 111, 1, 111, 1},
+      {3, 100, 1, 111, 1}, {3, 101, 0, 101, 3}, {3, 110, 0, 110, 3},
+  };
+  for (const auto& win : wins) {
+    SCOPED_TRACE(&win - wins);
+    LevelsMap::CompleteLevel(win.level, win.code, win.mode);
+    EXPECT_EQ(ClientDataCache::GetLevelStarCountXY(win.level, win.mode), win.stored);
+    EXPECT_EQ(ClientDataCache::LevelHighestNormalMode(), win.highestNormal);
+  }
+  // The stars of the menu's own difficulty are untouched by a win in another.
+  EXPECT_EQ(ClientDataCache::GetLevelStarCountXY(3, 2), 0);
+  EXPECT_TRUE(Logged("Can't complete level 5. Invalid stars count 0."));
+  EXPECT_TRUE(Logged("Can't complete level 5. Invalid stars count 112."));
+}
+
+TEST_F(MenuTest, ThePopupPlaysTheDifficultyItShowsWhateverTheMapTabSays) {
+  ClientDataCache::SetLevelStarCountXY(1, 0, 101);
+  OpenMenu();
+  KivManager::Instance()->OpenPopup("UISelectMap");
+  RunSeconds(0.5);
+  OpenLevel(1);
+  const auto popup = The<UISelectLevel>();
+  EXPECT_EQ(ShowPopUpChoose::modePlay, 1);  // opens on the highest difficulty unlocked
+
+  popup->OnClickChangeDifficulty(0);
+  EXPECT_TRUE(popup->imagesChallengeDone[0]->Owner().IsActive());
+  EXPECT_FALSE(popup->imagesChallengeDone[1]->Owner().IsActive());
+  EXPECT_TRUE(popup->imagesChallengeDone[2]->Owner().IsActive());
+  KivManager::Instance()->Back();
+  RunSeconds(0.5);
+
+  The<ShowPopUpChoose>()->ChosseModePlay(2);
+  EXPECT_EQ(ShowPopUpChoose::modePlay, 2);
+  OpenLevel(1);
+  EXPECT_EQ(ShowPopUpChoose::modePlay, 0);
+  EXPECT_TRUE(popup->imagesDifficultySelect[0]->Owner().IsActive());
+}
+
+TEST_F(MenuTest, PlayFollowsTheDogTagsOfTheMoment) {
+  OpenMenu();
+  OpenLevel(1);
+  const auto popup = The<UISelectLevel>();
+  DogTagHandler::Instance()->MinusDogTag(DogTagHandler::Instance()->NumberOfDogTag() - 4);
+  EXPECT_FALSE(popup->buttonPlay->interactable);
+  popup->OnClickButtonPlay();
+  RunFrames(2);
+  EXPECT_EQ(Engine::Scenes::ActiveName(), "Menu");
+
+  DogTagHandler::Instance()->AddDogTag(1);  // regained while the popup is open
+  EXPECT_TRUE(popup->buttonPlay->interactable);
+  popup->OnClickButtonPlay();
+  RunFrames(2);
+  EXPECT_EQ(DogTagHandler::Instance()->NumberOfDogTag(), 0);
+  EXPECT_EQ(Engine::Scenes::ActiveName(), "Loading");
+}
+
+TEST_F(MenuTest, EveryVisitOfTheMenuStartsOnTheHomeItem) {
+  NavManager::currentNavItem = 0;  // left on the shop at the end of the last visit
+  OpenMenu();
+  EXPECT_EQ(NavManager::currentNavItem, 2);
+  NavManager::Instance()->BtnFuncItemClicked(0);
+  RunSeconds(1);
+  EXPECT_EQ(KivManager::Instance()->CurActiveMenu->Owner().Name(), "MenuShop");
+}
+
+TEST_F(MenuTest, TheBackKeyClosesPopupsNewestFirstAndThenReturnsHome) {
+  OpenMenu();
+  const auto manager = KivManager::Instance();
+  const auto stack = KivPopupStack::Instance();
+  const auto map = PopupNamed("UISelectMap");
+  const auto quit = PopupNamed("QuitPopup");
+  EXPECT_TRUE(stack->CloseLastUI(KivPopupStack::kMainLevel));  // nothing to close
+
+  manager->OpenPopup(map);
+  manager->OpenPopup(quit);
+  manager->OpenPopup(map);  // keeps its place under the other
+  EXPECT_EQ(stack->OpenCount(), 2);
+  manager->Back();
+  EXPECT_FALSE(quit->IsVisible());
+  EXPECT_TRUE(map->IsVisible());
+  manager->Back();
+  EXPECT_EQ(stack->OpenCount(), 0);
+
+  stack->ClearStack();
+  manager->OpenPopup("QuitPopup");
+  EXPECT_EQ(stack->GetLastUI(KivPopupStack::kMainLevel), quit);
+  ExpectError("Opening Pop-up faild");
+  manager->OpenPopup("NoSuchPopup");
+  EXPECT_TRUE(Logged("Opening Pop-up faild. Couldn't find a pop-up with the name NoSuchPopup."));
+}
+
+}  // namespace
