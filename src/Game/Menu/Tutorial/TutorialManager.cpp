@@ -2,8 +2,10 @@
 
 #include "Engine/Scene/Describe.h"
 #include "Engine/Time/Tweens.h"
+#include "Engine/UI/PointerEvents.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Menu/Popups/KivManager.h"
+#include "Game/Menu/Popups/KivPopupStack.h"
 #include "Game/Menu/Tutorial/Notify.h"
 
 namespace {
@@ -12,6 +14,11 @@ constexpr float kRingGrowth = 0.5f;
 
 void SetBack(bool on) {
   if (const auto menu = KivManager::Instance()) menu->EscIsBack = on;
+}
+
+bool PopupsOpen() {
+  const auto stack = KivPopupStack::Instance();
+  return stack && stack->OpenCount() > 0;
 }
 
 }  // namespace
@@ -48,8 +55,25 @@ void TutorialManager::OnStart() {
 }
 
 void TutorialManager::FireTutorial() {
+  // A popup over the home page, such as the map that a won battle reopens, hides the controls that the steps ring. The
+  // tutorial lets the player through until they are back on the home page, and starts there.
+  if (PopupsOpen()) {
+    BlockInput(false);
+    Run(StartOnTheHomePage());
+    return;
+  }
+  BlockInput(true);
   SetBack(false);
   NextNotify();
+}
+
+Engine::Routine TutorialManager::StartOnTheHomePage() {
+  while (PopupsOpen()) co_await Engine::NextFrame();
+  FireTutorial();
+}
+
+void TutorialManager::BlockInput(bool on) {
+  if (const auto blocker = Owner().Get<Engine::InputBlocker>()) blocker->SetEnabled(on);
 }
 
 void TutorialManager::NextNotify() {

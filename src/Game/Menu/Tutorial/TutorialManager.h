@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Time/Ease.h"
+#include "Engine/Time/Routine.h"
 #include "Game/Foundation/Singletons/CrvSingleton.h"
 
 class Notify;
@@ -43,6 +44,8 @@ class TutorialManager : public Corvane::CrvSingleton<TutorialManager> {
 
  private:
   void Finish();
+  void BlockInput(bool on);
+  Engine::Routine StartOnTheHomePage();
 
   bool subscribed_ = false;
 };
