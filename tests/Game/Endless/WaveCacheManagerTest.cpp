@@ -1,3 +1,4 @@
+#include "Engine/Core/ContentCheck.h"
 #include "Engine/Scene/Scenes.h"
 #include "Game/Corvane/Core/BaseEnemy.h"
 #include "Game/Corvane/Core/LevelManager.h"
@@ -70,6 +71,19 @@ TEST_F(WaveCacheManagerTest, TheGeneratedWavesAreScaledByTheRowOfTheLatestWaveMa
   EXPECT_FLOAT_EQ(The<WaveCacheManager>()->CoefficientOfEntry(2), 1);
   EXPECT_FLOAT_EQ(The<WaveCacheManager>()->CoefficientOfEntry(3), 1.5f);
   EXPECT_FLOAT_EQ(The<WaveCacheManager>()->CoefficientOfEntry(40), 1.5f);
+}
+
+TEST_F(WaveCacheManagerTest, TheContentCheckWantsASetOfWavesForEveryEntry) {
+  AddFile("scenes/Gappy.yaml", R"(
+children:
+  - {use: battle/Level, waves: []}
+  - WaveCacheManager:
+      levelManager: Level
+      zigZags: [{zigzag: "1,4"}, {zigzag: "x"}]
+      waveTemplateSets: [{hardLevel: 1, gos: [Level1]}, {hardLevel: 1, gos: [Level2]}, {hardLevel: 2, gos: []}])");
+  const std::vector<std::string> problems = Engine::ContentCheck::RunAll();
+  for (const char* expected : {"'4' names no set", "'x' names no set", "level 1 has two sets", "level 2 has no wave"})
+    EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(expected)));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Engine/Core/ContentCheck.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Foundation/Data/GameUnit.h"
@@ -96,6 +97,26 @@ TEST_F(MilestoneTrackTest, PassingTheLastMilestoneFinishesTheTrack) {
   // Beyond the last page there is nothing to set up.
   ComeBack(60, 60);
   EXPECT_TRUE(track->ReachedLast());
+}
+
+TEST_F(MilestoneTrackTest, TheContentCheckRefusesAStepLargerThanAGapBetweenMilestones) {
+  AddFile("scenes/Hasty.yaml", R"(
+children:
+  - {use: modes/Track}
+  - UIScrollRewardModeManager:
+      itemA: PageA
+      itemB: PageB
+      theProgress: Bar/Fill
+      delta: 30000
+      theData:
+        allData:
+          - {rewards: [1, 2, 3], milestones: [20000, 50000, 100000]}
+          - {starter: 100000, rewards: [1, 2, 3], milestones: [200000, 210000, 300000]}
+)");
+  const std::vector<std::string> problems = Engine::ContentCheck::RunAll();
+  EXPECT_THAT(problems, testing::Contains(testing::HasSubstr("delta 30000 is larger than the gap from 0 to 20000")));
+  EXPECT_THAT(problems, testing::Contains(testing::HasSubstr("from 200000 to 210000")));
+  EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("from 20000 to 50000"))));
 }
 
 }  // namespace
