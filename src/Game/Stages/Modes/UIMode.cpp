@@ -114,7 +114,7 @@ void UIMode::Init() {
   const int shown = IsAssault() ? ShowPopUpChoose::theStarterWaveCleared : ShowPopUpChoose::theStarterDamageDealtBoss;
   const int today = IsAssault() ? ClientDataCache::AssaultWaveCleared() : ClientDataCache::BossDamageDealt();
   _scrollReward->Setup(shown, today);
-  if (_scrollReward->ReachedLast()) return;
+  if (_scrollReward->ReachedLast()) return ReachEndOfData();
   // The end screens raise the flag again, so it marks a return from a play.
   const bool backFromAPlay = ShowPopUpChoose::isFightEndLess || ShowPopUpChoose::isFightBoss;
   backFromAPlay ? _scrollReward->SetProgressAndStart() : _scrollReward->SetProgress();

@@ -68,6 +68,7 @@ void UIScrollRewardModeManager::Setup(int starter, int max) {
       pages, [starter](const RewardAndMilestone& each) { return starter >= each.starter && starter < each.Max(); });
   if (page == pages.end()) {
     _reachedLast = true;
+    ShowFinished();
     return;
   }
   _lastMax = page->starter;
@@ -82,6 +83,15 @@ void UIScrollRewardModeManager::Setup(int starter, int max) {
   _indexTrigger = FindStarterTrigger(page->milestones);
   Engine::Log::Info(fmt::format("Index to start trigger: {}", _indexTrigger));
   for (int passed = 0; passed < _indexTrigger; ++passed) itemA->SetRewarded(passed);
+}
+
+// A day past the last milestone shows the last page full, every reward received.
+void UIScrollRewardModeManager::ShowFinished() const {
+  if (theData.allData.empty()) return;
+  const RewardAndMilestone& last = theData.allData.back();
+  itemA->SetContent(last.rewards, last.milestones, last.starter);
+  for (int reward = 0; reward < std::ssize(last.rewards); ++reward) itemA->SetRewarded(reward);
+  theProgress->SetFillAmount(1);
 }
 
 int UIScrollRewardModeManager::FindStarterTrigger(const std::vector<int>& milestones) const {

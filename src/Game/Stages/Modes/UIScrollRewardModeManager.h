@@ -56,6 +56,7 @@ class UIScrollRewardModeManager : public Engine::Component {
   void Stop();
   void MoveNextItem();
   void ShowFill() const;
+  void ShowFinished() const;
   void LetGo();
   const std::vector<int>& PageMilestones() const;
 

@@ -94,9 +94,14 @@ TEST_F(MilestoneTrackTest, PassingTheLastMilestoneFinishesTheTrack) {
   EXPECT_TRUE(Named("ModeAssault/Frame/Body/AllCollected")->IsActiveInHierarchy());
   EXPECT_TRUE(Logged("Reach the end!"));
 
-  // Beyond the last page there is nothing to set up.
+  // Beyond the last page there is nothing to fill: the last page shows, every reward received.
   ComeBack(60, 60);
   EXPECT_TRUE(track->ReachedLast());
+  EXPECT_TRUE(Named("ModeAssault/Frame/Body/AllCollected")->IsActiveInHierarchy());
+  EXPECT_EQ(Score("PageA", 2), "60");
+  EXPECT_TRUE(Ticked("PageA", 0));
+  EXPECT_EQ(Fill(), 1);
+  EXPECT_EQ(wallet.GemNumber(), 50);
 }
 
 TEST_F(MilestoneTrackTest, TheContentCheckRefusesAStepLargerThanAGapBetweenMilestones) {
