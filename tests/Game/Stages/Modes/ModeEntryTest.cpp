@@ -179,4 +179,15 @@ TEST_F(ModeEntryTest, PausingPastMidnightLeavesTheDayToTheNextStart) {
   EXPECT_EQ(ClientDataCache::LastDateTimeInGame(), "2026/06/11");
 }
 
+TEST_F(ModeEntryTest, AMenuThatComesBackOnANewDayStartsItWhenAPopupOpens) {
+  ClientDataCache::SetAssaultACChosen(1000);
+  ClientDataCache::SetLastDateTimeInGame("2026/06/09");  // the day the play began
+  OpenMenu();
+  EXPECT_EQ(ClientDataCache::AssaultACChosen(), 1000);  // no popup is open yet
+  Open("ModeAssault");
+  RunFrames();
+  EXPECT_TRUE(Ticked("ModeAssault").empty());
+  EXPECT_EQ(ClientDataCache::LastDateTimeInGame(), "2026/06/10");
+}
+
 }  // namespace
