@@ -10,6 +10,7 @@ class PageSnap;
 class RectTransform;
 }  // namespace Engine
 class ShowPopUpChoose;
+class UISupplies;
 
 /// Keeps the swipe view, the current page and the navigation bar in step, and shows the shop over an open popup.
 class ScrollMenuManager : public Corvane::CrvSingleton<ScrollMenuManager> {
@@ -45,6 +46,7 @@ class ScrollMenuManager : public Corvane::CrvSingleton<ScrollMenuManager> {
   Engine::Ref<Engine::RectTransform> contentScrollViewRectTransform;
   std::vector<Engine::Ref<Engine::Menu>> menus;
   Engine::Ref<ShowPopUpChoose> showPopupChoose;
+  Engine::Ref<UISupplies> uiSupplies;
   /// The swipe view with its bar. It is a sibling of the popups, so that it can come between them.
   Engine::Ref<Engine::Object> pagesLayer;
 
