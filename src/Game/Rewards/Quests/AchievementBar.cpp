@@ -64,7 +64,6 @@ void AchievementBar::ChangeUIAchievement() {
   imgProcessA->SetFillAmount(target > 0 ? std::clamp(static_cast<float>(progress) / target, 0.0f, 1.0f) : 0);
   if (manager) {
     IconReward->SetSprite(data().PaysGems() ? manager->iconGem : manager->iconStar);
-    IconReward->SetNativeSize();
   }
   txtValueRewardA->SetNumber(handler->GetNumberOfReward(typeA));
 }

@@ -6,6 +6,7 @@
 #include "Engine/UI/Slider.h"
 #include "Game/Foundation/Data/GameUnit.h"
 #include "Game/Menu/Popups/KivManager.h"
+#include "Game/Rewards/Quests/QuestManager.h"
 #include "Platform/Storage/Preferences.h"
 
 namespace Preferences = Platform::Preferences;
@@ -24,6 +25,13 @@ void ProgressQuest::Describe(Engine::Schema<ProgressQuest>& schema) {
 
 void ProgressQuest::OnWake() {
   if (!instance) instance = this;
+}
+
+void ProgressQuest::OnEnable() {
+  // The ticks of milestones already paid today.
+  if (iconTickR1) iconTickR1->SetActive(Preferences::GetInt(kFirstMilestoneKey) == 1 || Preferences::GetInt(kLastMilestoneKey) == 1);
+  if (iconTickR3) iconTickR3->SetActive(Preferences::GetInt(kLastMilestoneKey) == 1);
+  if (const auto quests = QuestManager::instance) quests->SetupProgressQuest();
 }
 
 void ProgressQuest::OnDestroy() {

@@ -33,6 +33,7 @@ class ProgressQuest : public Engine::Component {
 
  protected:
   void OnWake() override;
+  void OnEnable() override;
   void OnDestroy() override;
 
  private:
