@@ -21,6 +21,7 @@ void LuckyWheelManager::Describe(Engine::Schema<LuckyWheelManager>& schema) {
   schema.Field("listImageReward", &LuckyWheelManager::listImageReward);
   schema.Field("listRewardElement", &LuckyWheelManager::listRewardElement);
   schema.Field("_Game", &LuckyWheelManager::_Game).Required();
+  schema.Field("indexRewardLucky", &LuckyWheelManager::indexRewardLucky);
   schema.Field("popupRewardSpin", &LuckyWheelManager::popupRewardSpin).Required();
   schema.Field("iconRewardSpin", &LuckyWheelManager::iconRewardSpin);
   schema.Field("textRewardSpin", &LuckyWheelManager::textRewardSpin);
