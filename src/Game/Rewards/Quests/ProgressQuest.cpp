@@ -29,7 +29,8 @@ void ProgressQuest::OnWake() {
 
 void ProgressQuest::OnEnable() {
   // The ticks of milestones already paid today.
-  if (iconTickR1) iconTickR1->SetActive(Preferences::GetInt(kFirstMilestoneKey) == 1 || Preferences::GetInt(kLastMilestoneKey) == 1);
+  if (iconTickR1)
+    iconTickR1->SetActive(Preferences::GetInt(kFirstMilestoneKey) == 1 || Preferences::GetInt(kLastMilestoneKey) == 1);
   if (iconTickR3) iconTickR3->SetActive(Preferences::GetInt(kLastMilestoneKey) == 1);
   if (const auto quests = QuestManager::instance) quests->SetupProgressQuest();
 }
