@@ -2,7 +2,10 @@
 
 #include "Engine/Core/Schema.h"
 #include "Engine/UI/AnimatedView.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/Toggle.h"
+#include "Game/Foundation/Data/AchievementHandler.h"
 #include "Game/Foundation/Data/AirCraftHandler.h"
 #include "Game/Foundation/Data/DailyQuestHandler.h"
 #include "Game/Foundation/Data/GameUnit.h"
@@ -13,6 +16,7 @@
 #include "Game/Rewards/Boxes/TimerLuckyBoxInterface.h"
 #include "Game/Rewards/Gifts/FreeGiftTab.h"
 #include "Game/Rewards/Notify/NotificationUIAuto.h"
+#include "Game/Rewards/Quests/AchievementBar.h"
 #include "Game/Rewards/Quests/ChestReward.h"
 #include "Game/Rewards/Quests/QuestAndChest.h"
 #include "Game/Rewards/Supplies/UISupplies.h"
@@ -171,4 +175,34 @@ TEST_F(SuppliesTest, TheQuestsOfANewDayAreStoredWithTheirDateAtOnce) {
   for (const auto key : DailyQuestHandler::keys)
     open += Platform::SaveStore::Find<Vuzad::Data::DailyQuestImp>(key).value_or(Vuzad::Data::DailyQuestImp{}).isOpen;
   EXPECT_EQ(open, 5);
+}
+
+TEST_F(SuppliesTest, ADayThatTurnsWhileTheMenuIsOpenIsResetAtTheNextStartAfterLeaving) {
+  OpenMenu();
+  const auto quests = DailyQuestHandler::Instance();
+  quests->ChangeNumberOfMissionComplete(2);
+  Engine::Clock::Set("2026-06-11T00:10:00+02:00");
+  LoadSceneText("children: []");  // left with the quests tab never shown
+  EXPECT_EQ(Platform::Preferences::GetString("QuestLastTime"), "2026/06/10 10:00:00");
+  OpenMenu();
+  EXPECT_EQ(quests->NumberOfMissionComplete(), 0);
+  EXPECT_EQ(Platform::Preferences::GetString("QuestLastTime"), "2026/06/11 00:10:00");
+}
+
+TEST_F(SuppliesTest, TwoQuickPressesClaimOneStepAndAPassedSecondTargetCanBeClaimedNext) {
+  OpenMenu();
+  auto& record = Vuzad::Data::AchievementHandler::Instance()->achievements[0];
+  record.numberCurrentOfAchievement = 1000;
+  KivManager::Instance()->OpenPopup("QuestPopup");
+  RunSeconds(0.5);
+  Named("AchievementTabButton")->Get<Engine::Toggle>()->SetOn(true);
+  RunSeconds(0.5);
+  const auto bar = Named("AchievementMedals")->Get<AchievementBar>();
+  bar->ClaimReward();
+  bar->ClaimReward();
+  EXPECT_EQ(record.level, 1);
+  EXPECT_TRUE(bar->btnGetReward->Owner().IsActive());
+  RunSeconds(0.2);
+  bar->ClaimReward();
+  EXPECT_EQ(record.level, 2);
 }

@@ -79,7 +79,8 @@ void QuestManager::OnStart() {
 }
 
 void QuestManager::OnDestroy() {
-  ClientDataCache::SetQuestLastTime(Engine::Clock::Now().ToPlainText());
+  // The date stored is that of the last reset, not of leaving: a day that turned while the menu was open, with the tab
+  // never shown, is still reset at the next start.
   if (instance.Get() == this) instance = {};
 }
 
