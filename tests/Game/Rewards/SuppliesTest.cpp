@@ -206,3 +206,20 @@ TEST_F(SuppliesTest, TwoQuickPressesClaimOneStepAndAPassedSecondTargetCanBeClaim
   bar->ClaimReward();
   EXPECT_EQ(record.level, 2);
 }
+
+TEST_F(SuppliesTest, ClaimingTheLastQuestKeepsTheQuestDotWhileAnAchievementWaits) {
+  OpenMenu();
+  Vuzad::Data::AchievementHandler::Instance()->achievements[1].numberCurrentOfAchievement = 100000;
+  const auto quests = DailyQuestHandler::Instance();
+  auto open = std::ranges::find_if(quests->dailyQuestImps, &Vuzad::Data::DailyQuestImp::isOpen);
+  ASSERT_NE(open, quests->dailyQuestImps.end());
+  open->process = open->target;
+  NotificationUIAuto::instance->OnDailyQuestComplete();
+  NotificationUIAuto::instance->OnAchievementComplete();
+  EXPECT_TRUE(Shown("Quests/Dot"));
+  EXPECT_TRUE(Shown("QuestTabButton/Dot"));
+  quests->ClaimQuest(static_cast<Vuzad::Data::DailyQuestType>(open - quests->dailyQuestImps.begin()));
+  EXPECT_TRUE(Shown("Quests/Dot"));
+  EXPECT_FALSE(Shown("QuestTabButton/Dot"));
+  EXPECT_TRUE(Shown("AchievementTabButton/Dot"));
+}
