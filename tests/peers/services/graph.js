@@ -52,6 +52,10 @@ export default function(peer) {
   const defaultUser = () => ({id: '1001', name: 'Ana Ñúñez', friends: ['1002', '1003']});
   const named = new Map([['1002', 'Bảo Trần'], ['1003', 'Maximilian Alexander von Hohenberg-Wittelsbach']]);
 
+  // The friends of a social id, for the other services.
+  peer.graphFriends = id => ([...users.values()].find(user => user.id === id) ?? (id === defaultUser().id ? defaultUser()
+    : {friends: []})).friends;
+
   peer.route('GET', /^\/graph\/me\?(.*)$/, (request, query) => {
     const params = new URLSearchParams(query);
     const token = params.get('access_token');
