@@ -9,6 +9,7 @@ export default function(peer) {
   const friendsOf = new Map();  // by the player's code: social ids
   let mode = 'normal';
   let delay = 0;
+  const sent = [];
 
   function row(index, type, scope) {
     return {code: 100 + index, fbId: index % 3 === 2 ? null : String(2000 + index), name: NAMES[index % NAMES.length],
@@ -35,7 +36,7 @@ export default function(peer) {
     rankInfos.slice(4).forEach((other, index) => { other.rank = 4 + index; });
     let reply = {rankInfos, rankInfo, type, scope};
     if (mode === 'garbage') reply = {rankInfos: 'none', rankInfo: [1, 2], type: String(type), scope};
-    setTimeout(() => socket.emit('cs_get_leaderboard', reply), delay * 1000);
+    setTimeout(() => { sent.push({type, scope, connected: socket.connected}); socket.emit('cs_get_leaderboard', reply); }, delay * 1000);
   });
 
   peer.on('cs_connect_facebook', (socket, {fbId, friends}) => {
@@ -45,6 +46,7 @@ export default function(peer) {
   });
 
   peer.command('rankings', (what, value) => {
+    if (what === 'sent') return sent;
     if (what === 'delay') delay = Number(value);
     else if (['normal', 'garbage', 'silent'].includes(what)) mode = what;
     else throw new Error(`rankings ${TYPE_NAMES.join('|')}: delay, normal, garbage or silent`);
