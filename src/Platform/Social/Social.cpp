@@ -83,7 +83,7 @@ void FeedShare(Engine::Lifetime owner, std::string link, std::string, std::strin
   RecordShare("feed_share", link, std::move(done), owner);
 }
 
-void Initialize(Engine::Lifetime owner, std::function<void()> onInitialized) {
+void Initialize(Engine::Lifetime owner, std::function<void()> onInitialized, std::function<void(bool)>) {
   Engine::Completions::Post(Engine::kForever, [] { initialized = true; });
   Engine::Completions::Post(owner, std::move(onInitialized));
 }

@@ -17,8 +17,10 @@ inline constexpr std::string_view kAchievedLevelEvent = "fb_mobile_level_achieve
 inline constexpr std::string_view kLevelParameter = "fb_level";
 inline constexpr std::string_view kDescriptionParameter = "fb_description";
 
-/// It is initialised in a later frame, and then says so.
-void Initialize(Engine::Lifetime owner, std::function<void()> onInitialized);
+/// It is initialised in a later frame, and then says so. `onHide` is told whether the game is shown again after the
+/// client covered it; a desktop never covers it.
+void Initialize(Engine::Lifetime owner, std::function<void()> onInitialized,
+                std::function<void(bool isGameShown)> onHide = {});
 bool IsInitialized();
 void ActivateApp();
 

@@ -77,6 +77,13 @@ export default function(peer) {
     headers: {'content-type': 'image/png'}, body: picture(id),
   }));
 
-  // "graph user TOKEN {id, name, friends}": who logs in with that token.
-  peer.command('graph', (action, token, user) => void users.set(token, user));
+  // "graph user TOKEN {id, name, friends}": who logs in with that token. "graph mark", then
+  // `until peer "graph since SECONDS" [{"past": true}]`: waits that long by the real clock, for the replies in flight.
+  let mark = Date.now();
+  const actions = {
+    user: (token, user) => void users.set(token, user),
+    mark: () => void (mark = Date.now()),
+    since: seconds => [{past: Date.now() - mark >= Number(seconds) * 1000}],
+  };
+  peer.command('graph', (action, ...rest) => actions[action](...rest));
 }

@@ -48,10 +48,13 @@ void SocialManager::OnWake() {
   if (Social::IsInitialized()) return Social::ActivateApp();
   // Said as an error on the phone; here the client is always initialised later, and an error would fail every test.
   Engine::Log::Warning("SocialManager > FB.init line 103");
-  Social::Initialize(this, [] {
-    if (Social::IsInitialized()) return Social::ActivateApp();
-    Engine::Log::Info("Failed to Initialize the Facebook SDK");
-  });
+  Social::Initialize(
+      this,
+      [] {
+        if (Social::IsInitialized()) return Social::ActivateApp();
+        Engine::Log::Info("Failed to Initialize the Facebook SDK");
+      },
+      [](bool isGameShown) { Engine::Time::SetScale(isGameShown ? 1 : 0); });
 }
 
 void SocialManager::OnDisable() { coCheckForOpenBrowser.Cancel(); }
