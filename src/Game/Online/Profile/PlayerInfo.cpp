@@ -64,12 +64,12 @@ void PlayerInfo::OnEnable() {
     ShowOwnAvatar();
     if (const auto profile = ProfileRanking::Instance()) profile->LoadAvatar(fbID);
   }
+  // Heard only while shown; the subscription outlives a hide, so a second show does not add another.
+  SocialManager::Instance()->OnFacebookLoginSuccessed.Unsubscribe(this);
   SocialManager::Instance()->OnFacebookLoginSuccessed.Subscribe(this, &PlayerInfo::OnLoginSucceeded);
   OnLoginSucceeded();
   isLoaded = fbID.empty();
 }
-
-void PlayerInfo::OnDisable() { SocialManager::Instance()->OnFacebookLoginSuccessed.Unsubscribe(this); }
 
 void PlayerInfo::ShowPlane(int index) {
   _currentChosen = index;
@@ -96,7 +96,7 @@ void PlayerInfo::ShowOwnAvatar() {
 }
 
 void PlayerInfo::OnLoginSucceeded() {
-  if (!SocialManager::Instance()->IsLoginFB()) return;
+  if (!IsActiveAndEnabled() || !SocialManager::Instance()->IsLoginFB()) return;
   btnLoginfb->Owner().SetActive(false);
   // The reward and the linking happen once for an installation.
   if (Platform::Preferences::GetInt(CheckLoginfb) == 1) return;

@@ -37,7 +37,6 @@ class PlayerInfo : public Engine::Component {
  protected:
   void OnWake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void ShowPlane(int index);

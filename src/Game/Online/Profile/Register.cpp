@@ -19,10 +19,10 @@ void Register::Describe(Engine::Schema<Register>& schema) {
 }
 
 void Register::OnEnable() {
+  // Heard only while shown; the subscription outlives a hide, so a second show does not add another.
+  SocialManager::Instance()->OnFacebookLoginSuccessed.Unsubscribe(this);
   SocialManager::Instance()->OnFacebookLoginSuccessed.Subscribe(this, &Register::OnLoginSucceeded);
 }
-
-void Register::OnDisable() { SocialManager::Instance()->OnFacebookLoginSuccessed.Unsubscribe(this); }
 
 void Register::ButtonLoginFB() {
   SocialManager::Instance()->FBLogIn();
@@ -30,6 +30,7 @@ void Register::ButtonLoginFB() {
 }
 
 void Register::OnLoginSucceeded() {
+  if (!IsActiveAndEnabled()) return;
   if (!AccountManager::Instance().FbId().empty()) {
     if (!warningNotLogin->IsActive()) warningNotLogin->SetActive(true);
     return SoundBase::Play(&SoundBase::Click);

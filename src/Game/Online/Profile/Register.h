@@ -15,7 +15,6 @@ class Register : public Engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnLoginSucceeded();
