@@ -77,6 +77,21 @@ TEST_F(OfferWallTest, AFullLoadGroupsMissionsByGameAndFetchesOneIconEach) {
   EXPECT_TRUE(client->appInfo[1].icon);
 }
 
+// A picture that does not come leaves its game without an icon; the next game's still comes.
+TEST_F(OfferWallTest, AFailedIconLeavesNoIcon) {
+  Start();
+  ASSERT_TRUE(RunUntil([&] { return !available.empty(); }));
+  Respond("GET", "skyline\\.png$", R"({"status": 404, "body": "gone"})");
+  std::vector<int> icons;
+  RestAPIClient::OnIconLoaded.Subscribe(Engine::kForever,
+                                        [&](int index, const Engine::Sprite&) { icons.push_back(index); });
+  client->GetOfferWallInfo(false);
+  ASSERT_TRUE(RunUntil([&] { return !icons.empty(); }));
+  EXPECT_EQ(icons, std::vector{1});
+  EXPECT_FALSE(client->appInfo[0].icon);
+  EXPECT_TRUE(client->appInfo[1].icon);
+}
+
 // A reply that is not the backend's record, or a success without its offerwall, counts as a failed query.
 TEST_F(OfferWallTest, AFailedQueryHidesTheButtonAndKeepsTheLastGames) {
   Start();

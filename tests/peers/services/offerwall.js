@@ -10,7 +10,7 @@ const GAMES = [
     {code: 'install', name: 'Install and open the game', command: 'Install', reward: '150 Star'},
     {code: 'level5', name: 'Reach level 5', command: 'Go', reward: '5 Gem'},
   ]},
-  {package: 'com.veldra.ñandú', name: 'Ñandú Rally: Campeonato de Pilotos del Desierto Ártico', missions: [
+  {package: 'com.veldra.skyline.ñandú', name: 'Ñandú Rally: Campeonato de Pilotos del Desierto Ártico', missions: [
     {code: 'install', name: 'Instala el juego y conduce tu primera carrera por las dunas heladas', command: 'Install',
       reward: '300 Star'},
   ]},
