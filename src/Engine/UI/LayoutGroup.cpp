@@ -31,10 +31,14 @@ std::vector<RectTransform*> LayoutGroup::Items() const {
   std::vector<RectTransform*> items;
   for (const auto& child : Owner().ChildList()) {
     const Ref<RectTransform> rect = child->Get<RectTransform>();
-    const Ref<LayoutItem> options = child->Get<LayoutItem>();
-    if (rect && child->IsActive() && !(options && options->ignore)) items.push_back(rect.Get());
+    if (rect && Holds(*rect)) items.push_back(rect.Get());
   }
   return items;
+}
+
+bool LayoutGroup::Holds(const RectTransform& child) const {
+  const Ref<LayoutItem> options = child.Owner().Get<LayoutItem>();
+  return child.Owner().IsActive() && child.Owner().Parent().Get() == &Owner() && !(options && options->ignore);
 }
 
 Bounds LayoutGroup::PlaceBlock(Vec2 size) {
@@ -72,6 +76,13 @@ void LineLayout::Arrange() {
   }
 }
 
+Axes LineLayout::SizedAxes(const RectTransform& child) const {
+  if (!Holds(child)) return Axes::None;
+  const int across = stretch ? 1 << (1 - along_) : 0;
+  const int grows = GrowthOf(child) > 0 ? 1 << along_ : 0;
+  return static_cast<Axes>(across | grows);
+}
+
 void LineLayout::Resize(const std::vector<RectTransform*>& items) const {
   const Vec2 room = Rect().Size() - padding.Total();
   float spare = room[along_] - spacing[along_] * Gaps(items.size());
@@ -95,6 +106,8 @@ void GridLayout::Describe(Schema<GridLayout>& schema) {
   schema.Field("cell", &GridLayout::cell);
   schema.Field("columns", &GridLayout::columns);
 }
+
+Axes GridLayout::SizedAxes(const RectTransform& child) const { return Holds(child) ? Axes::Both : Axes::None; }
 
 void GridLayout::Arrange() {
   const std::vector<RectTransform*> items = Items();

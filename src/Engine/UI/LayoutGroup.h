@@ -19,10 +19,14 @@ class LayoutGroup : public Widget, public Arranger {
   /// Along these axes the group takes the size of what it holds.
   Axes fit = Axes::None;
 
+  /// The axes along which it decides the size of that child, which must not fit itself to its content there.
+  virtual Axes SizedAxes(const RectTransform& /*child*/) const { return Axes::None; }
+
  protected:
   void OnEnable() override { Rect().RequestLayout(); }
 
   std::vector<RectTransform*> Items() const;
+  bool Holds(const RectTransform& child) const;
   /// Fits the group to a block of that size, if asked to, and says where the block goes.
   Bounds PlaceBlock(Vec2 size);
 };
@@ -33,6 +37,7 @@ class LineLayout : public LayoutGroup {
   static void Describe(Schema<LineLayout>& schema);
 
   void Arrange() override;
+  Axes SizedAxes(const RectTransform& child) const override;
 
   /// Makes the children as tall as the row, or as wide as the column.
   bool stretch = false;
@@ -64,6 +69,7 @@ class GridLayout final : public LayoutGroup {
   static void Describe(Schema<GridLayout>& schema);
 
   void Arrange() override;
+  Axes SizedAxes(const RectTransform& child) const override;
 
   Vec2 cell{100};
   /// 0 means as many as fit.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -48,9 +49,27 @@ std::string_view SystemLanguage() {
   return {};
 }
 
+/// The `{0}`, `{1:D2}`... of a text, in order.
+std::vector<std::string> PlacesOf(const std::string& text) {
+  std::vector<std::string> places;
+  for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+    places.push_back(text.substr(open, text.find('}', open) - open));
+  }
+  std::ranges::sort(places);
+  return places;
+}
+
 void CheckTerm(const std::string& term, const Value& translations) {
   for (const std::string_view language : kLanguages) {
     if (!translations[language].IsText()) translations.Fail(fmt::format("'{}' has no text in '{}'", term, language));
+  }
+  // A translation that drops a value shows less than the player needs, and one that adds a value shows its braces.
+  const std::vector<std::string> places = PlacesOf(translations[kLanguages[0]].AsText());
+  for (const std::string_view language : std::views::drop(kLanguages, 1)) {
+    if (PlacesOf(translations[language].AsText()) != places) {
+      translations.Fail(
+          fmt::format("'{}' in '{}' does not take the values that it takes in '{}'", term, language, kLanguages[0]));
+    }
   }
   // Within braces a comma ends a text that has no quotes, and the rest of it turns up as a key.
   for (const auto& [language, text] : translations.Entries()) {

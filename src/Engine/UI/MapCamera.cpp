@@ -4,6 +4,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Describe.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Pointer.h"
 
 namespace Engine {
 namespace {
@@ -53,7 +54,10 @@ void MapCamera::Press() {
 void MapCamera::Drag() {
   const Vec2 pointer = Input::PointerPosition();
   held_ = Input::IsPointerHeld();
-  moving_ = moving_ || glm::distance(pointer, pressedAt_) > dragThreshold;
+  if (!moving_ && glm::distance(pointer, pressedAt_) > dragThreshold) {
+    moving_ = true;
+    Pointer::CancelPress();
+  }
   if (!moving_) return;
 
   const Ref<Camera> camera = Owner().Get<Camera>();

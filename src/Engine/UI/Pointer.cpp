@@ -105,6 +105,11 @@ bool IsOverUi() { return static_cast<bool>(Canvas::Raycast(Input::PointerPositio
 
 Ref<Object> PressTargetAt(Vec2 point) { return PressTargetOf(Canvas::Raycast(point)); }
 
+void CancelPress() {
+  if (gesture && gesture->pressed)
+    Send(std::exchange(gesture->pressed, {}), &PressHandler::OnPointerUp, gesture->event);
+}
+
 void Dispatch() {
   const Vec2 position = Input::PointerPosition();
   if (gesture) {

@@ -55,6 +55,9 @@ inline constexpr float kDragThreshold = 10;
 bool IsOverUi();
 /// The object that would hear of a press at that point, if any.
 Ref<Object> PressTargetAt(Vec2 point);
+/// Ends the press under way without a click, for a drag that the UI does not see, such as the map camera's: the
+/// buttons on the map move along under the pointer, and would take the release for a tap.
+void CancelPress();
 
 /// The frame loop calls it.
 void Dispatch();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Engine/Scene/Describe.h"
+#include "Engine/UI/Text.h"
 
 namespace Engine {
 
@@ -10,6 +11,7 @@ REGISTER_COMPONENT(RecycledList);
 
 void RecycledList::Describe(Schema<RecycledList>& schema) {
   schema.Field("rows", &RecycledList::rows).Required();
+  schema.Field("count", &RecycledList::count);
   schema.Field("spacing", &RecycledList::spacing);
   schema.Field("padding", &RecycledList::padding);
   schema.Extends<ScrollView>();
@@ -65,11 +67,24 @@ void RecycledList::OnAssembled() {
   content->SetPivot({0.5f, 1});
   const Ref<RectTransform> firstRow = rows.at(0)->Get<RectTransform>();
   rowHeight_ = firstRow ? firstRow->Size().y : 0;
+  if (count > 0) {
+    provider_ = [this](int index) { return NumberedRow(index); };
+    count_ = count;
+    ResizeContent();
+  }
 }
 
 void RecycledList::OnLateUpdate() {
   ScrollView::OnLateUpdate();
   ShowRowsInView();
+}
+
+Ref<Object> RecycledList::NumberedRow(int index) {
+  const Ref<Object> row = NewRow();
+  for (const Ref<Text>& label : row->GetAllInChildren<Text>(Search::IncludeInactive)) {
+    if (!label->Term().empty()) label->SetTerm(label->Term(), {std::to_string(index + 1)});
+  }
+  return row;
 }
 
 void RecycledList::ResizeContent() {

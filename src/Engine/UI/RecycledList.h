@@ -9,7 +9,7 @@
 namespace Engine {
 
 /// A vertical list of any length that holds only the rows in view. Its rows are all of one height. It needs no
-/// children.
+/// children. Code fills its rows:
 ///
 ///     list->Init(count, [this](int index) {
 ///       const Ref<Object> row = list->NewRow();
@@ -37,6 +37,9 @@ class RecycledList final : public ScrollView {
   Ref<Object> ShownRow(int index) const;
 
   std::vector<Template> rows;
+  /// For a list that content alone fills, until code calls `Init`: that many copies of the first row, in each of which
+  /// a label that shows a term takes the row's number, from 1, as its `{0}`.
+  int count = 0;
   float spacing = 0;
   /// Above the first row and below the last.
   float padding = 0;
@@ -47,6 +50,7 @@ class RecycledList final : public ScrollView {
 
  private:
   float Pitch() const { return std::max(rowHeight_ + spacing, 1.0f); }
+  Ref<Object> NumberedRow(int index);
   void ResizeContent();
   void ShowRowsInView();
   void ShowRow(int index);

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/Format.h"
 #include "Engine/Core/Strings.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Font.h"
 #include "Engine/Scene/Describe.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Localization.h"
 
 namespace Engine {
@@ -25,6 +27,28 @@ void AppendUtf8(std::string& text, char32_t code) {
   int trailing = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
   text += static_cast<char>(kLeads[trailing] | code >> 6 * trailing);
   while (trailing-- > 0) text += static_cast<char>(0x80 | (code >> 6 * trailing & 0x3F));
+}
+
+/// Fills the places `{0}`, `{1}`... of a translation. A place with a style, such as `{0:D2}`, writes an argument that
+/// is a number in that style.
+std::string Filled(std::string text, const std::vector<std::string>& arguments) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string head = fmt::format("{{{}", i);
+    for (size_t at = text.find(head); at != text.npos; at = text.find(head, at)) {
+      const size_t end = text.find('}', at);
+      if (end == text.npos) break;
+      const std::string_view style = std::string_view(text).substr(at + head.size(), end - at - head.size());
+      if (!style.empty() && style[0] != ':') {  // {12} is no place of argument 1
+        at += head.size();
+        continue;
+      }
+      const std::optional<double> number = style.empty() ? std::nullopt : ParseReal(arguments[i]);
+      const std::string value = number ? FormatNumber(*number, style.substr(1)) : arguments[i];
+      text.replace(at, end - at + 1, value);
+      at += value.size();
+    }
+  }
+  return text;
 }
 
 }  // namespace
@@ -78,7 +102,7 @@ void Text::SetTerm(std::string term, std::vector<std::string> arguments) {
 }
 
 Vec2 Text::PreferredSize() const {
-  return TextLayout::Measure(text_, *this, Includes(fit, 0) ? TextLayout::kUnlimited : Rect().Size().x);
+  return TextLayout::Measure(text_, *this, Includes(FittedAxes(), 0) ? TextLayout::kUnlimited : Rect().Size().x);
 }
 
 const TextLayout& Text::CurrentLayout() const {
@@ -129,17 +153,23 @@ void Text::Draw(DrawList& list) {
 }
 
 void Text::Arrange() {
-  if (fit == Axes::None) return;
+  const Axes fitted = FittedAxes();
+  if (fitted == Axes::None) return;
   const Vec2 preferred = PreferredSize();
-  if (Includes(fit, 0)) Rect().SetWidth(std::ceil(preferred.x));
-  if (Includes(fit, 1)) Rect().SetHeight(std::ceil(preferred.y));
+  if (Includes(fitted, 0)) Rect().SetWidth(std::ceil(preferred.x));
+  if (Includes(fitted, 1)) Rect().SetHeight(std::ceil(preferred.y));
+}
+
+Axes Text::FittedAxes() const {
+  const Ref<Object> parent = Owner().Parent();
+  const Ref<LayoutGroup> layout = parent ? parent->Get<LayoutGroup>() : nullptr;
+  if (!layout || !layout->IsEnabled()) return fit;
+  return static_cast<Axes>(static_cast<int>(fit) & ~static_cast<int>(layout->SizedAxes(Rect())));
 }
 
 void Text::Translate() {
   if (term_.empty()) return;
-  std::string text = Localization::Get(term_);
-  for (size_t i = 0; i < arguments_.size(); ++i) text = ReplaceAll(text, fmt::format("{{{}}}", i), arguments_[i]);
-  Show(std::move(text));
+  Show(Filled(Localization::Get(term_), arguments_));
 }
 
 void Text::Show(std::string text) {

@@ -53,6 +53,8 @@ class Text : public Graphic, public TextStyle, public Arranger {
   static const Subscription kRetranslation;
 
   void Arrange() override;
+  /// Those of `fit` along which no layout above sizes it.
+  Axes FittedAxes() const;
   void BindTerm(std::string term) { SetTerm(std::move(term)); }
   void Translate();
   void Show(std::string text);

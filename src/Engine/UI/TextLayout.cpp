@@ -10,6 +10,8 @@ constexpr float kShrinkStep = 0.94f;
 constexpr float kSlack = 0.05f;  // keeps rounding from wrapping a text in a rectangle that was measured for it
 constexpr char32_t kEllipsis = U'…';
 
+int64_t typesetCount = 0;
+
 char32_t Capital(char32_t code) {
   const bool isSmall = (code >= U'a' && code <= U'z') || (code >= U'à' && code <= U'þ' && code != U'÷');
   return isSmall ? code - (U'a' - U'A') : code;
@@ -24,6 +26,7 @@ class Typesetter {
  public:
   Typesetter(std::string_view text, const TextStyle& style)
       : style_(style), characters_(ParseMarkup(text, style.richText)), size_(style.size) {
+    ++typesetCount;
     for (StyledCharacter& character : characters_) {
       character.bold |= style.bold;
       character.italic |= style.italic;
@@ -136,5 +139,7 @@ Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, float wi
 TextLayout TextLayout::Within(const Bounds& area, std::string_view text, const TextStyle& style) {
   return Typesetter(text, style).Place(area);
 }
+
+int64_t TextLayout::TypesetCount() { return typesetCount; }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Engine/UI/Geometry.h"
 #include "Engine/UI/Markup.h"
 
@@ -34,6 +36,8 @@ struct TextLayout {
   /// How large the text is at its full size, with lines of at most `width`.
   static Vec2 Measure(std::string_view text, const TextStyle& style, float width = kUnlimited);
   static TextLayout Within(const Bounds& area, std::string_view text, const TextStyle& style);
+  /// How many texts have been broken into lines so far, to measure or to place them.
+  static int64_t TypesetCount();
 
   std::vector<Glyph> glyphs;
   /// After shrinking.

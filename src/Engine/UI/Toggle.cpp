@@ -9,6 +9,12 @@ REGISTER_COMPONENT(Toggle);
 
 void ToggleGroup::Describe(Schema<ToggleGroup>& schema) {
   schema.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+  schema.Operation("Choose", &ToggleGroup::Choose);
+}
+
+void ToggleGroup::Choose(int index) {
+  const std::vector<Ref<Toggle>> toggles = Owner().GetAllInChildren<Toggle>(Search::IncludeInactive);
+  if (index >= 0 && index < std::ssize(toggles)) toggles[index]->SetOnWithoutNotify(true);
 }
 
 void Toggle::Describe(Schema<Toggle>& schema) {

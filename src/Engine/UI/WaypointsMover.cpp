@@ -33,6 +33,7 @@ void WaypointsMover::Describe(Schema<WaypointsMover>& schema) {
   schema.Field("speed", &WaypointsMover::speed);
   schema.Field("maxSeconds", &WaypointsMover::maxSeconds);
   schema.Field("body", &WaypointsMover::body);
+  schema.Operation("WalkTo", &WaypointsMover::WalkTo);
 }
 
 void WaypointsMover::Move(Ref<Object> from, Ref<Object> to, Lifetime owner, std::function<void()> arrived) {
@@ -41,9 +42,20 @@ void WaypointsMover::Move(Ref<Object> from, Ref<Object> to, Lifetime owner, std:
   const int last = path->IndexOf(to);
   const Route route = path->Lay();
   moving_ = true;
+  reached_ = to;
   arrived_.ClearSubscribers();
-  arrived_.Subscribe(owner, std::move(arrived));
+  if (arrived) arrived_.Subscribe(owner, std::move(arrived));
   RunUntilDestroyed(this, Walk(route, route.DistanceTo(first), route.DistanceTo(last)));
+}
+
+void WaypointsMover::WalkTo(Ref<Object> to) { Move(reached_ ? reached_ : NearestWaypoint(), to, this, {}); }
+
+Ref<Object> WaypointsMover::NearestWaypoint() const {
+  const auto distance = [&](const Ref<Object>& waypoint) {
+    return glm::length(waypoint->Position() - Owner().Position());
+  };
+  const auto nearest = std::ranges::min_element(path->waypoints, {}, distance);
+  return nearest == path->waypoints.end() ? nullptr : *nearest;
 }
 
 Routine WaypointsMover::Walk(Route route, float from, float to) {

@@ -29,6 +29,8 @@ class WaypointsMover final : public Component {
 
   /// Does nothing during another walk. `arrived` is called in a later frame, unless `owner` is gone by then.
   void Move(Ref<Object> from, Ref<Object> to, Lifetime owner, std::function<void()> arrived);
+  /// From the waypoint it came to last, or before any walk the nearest, to that one.
+  void WalkTo(Ref<Object> to);
   bool IsMoving() const { return moving_; }
 
   Ref<MapPath> path;
@@ -41,7 +43,10 @@ class WaypointsMover final : public Component {
  private:
   Routine Walk(Route route, float from, float to);
 
+  Ref<Object> NearestWaypoint() const;
+
   bool moving_ = false;
+  Ref<Object> reached_;
   Event<> arrived_;
 };
 

@@ -75,6 +75,27 @@ TEST_F(LayoutTest, GroupsPlaceAndFitTheirChildren) {
   EXPECT_EQ(EdgesOf("Cell4"), (Edges{200, 1120, 280, 1200}));
 }
 
+TEST_F(LayoutTest, ALabelFitsItsTextOnlyAlongTheAxesThatNoLayoutSizes) {
+  LoadCanvas(R"(
+- name: Column
+  RectTransform: {anchor: top-left, size: [300, 0]}
+  ColumnLayout: {padding: 20, stretch: true, fit: Vertical}
+  children:
+    - {name: Name, RectTransform: center, Text: {text: Wolfhound-Squadron-Leader-Of-The-Northern-Skies, verbatim: true}}
+    - name: Row
+      RectTransform: {size: [0, 50]}
+      RowLayout:
+      children: [{name: Grown, RectTransform: center, Text: {text: "A much longer caption", verbatim: true}, LayoutItem: 1}])");
+  EXPECT_EQ(BoundsOf("Name").Size().x, 260);
+  EXPECT_GT(BoundsOf("Name").Size().y, 0);
+  EXPECT_EQ(BoundsOf("Grown").Size().x, 260);
+  for (const char* name : {"Name", "Grown"}) {
+    for (const TextLayout::Glyph& glyph : On<Text>(name)->CurrentLayout().glyphs) {
+      EXPECT_TRUE(On<Text>(name)->Rect().LocalBounds().Contains(glyph.pen)) << name;
+    }
+  }
+}
+
 TEST_F(LayoutTest, AStillScreenIsNotLaidOutOrRasterizedAgain) {
   LoadCanvas(R"(
 - name: Price
@@ -88,7 +109,9 @@ TEST_F(LayoutTest, AStillScreenIsNotLaidOutOrRasterizedAgain) {
   EXPECT_EQ(On<Text>("Amount")->CurrentLayout().size, On<Text>("Amount")->size);
 
   Renderer::Compose();
-  const auto work = [] { return std::pair(Layout::RunCount(), Renderer::GetStatistics().rasterizedGlyphs); };
+  const auto work = [] {
+    return std::tuple(Layout::RunCount(), TextLayout::TypesetCount(), Renderer::GetStatistics().rasterizedGlyphs);
+  };
   const auto before = work();
   RunFrames(3);
   Renderer::Compose();

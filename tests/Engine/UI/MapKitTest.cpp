@@ -1,5 +1,7 @@
 #include "Engine/Input/Input.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/MapCamera.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/WaypointsMover.h"
 #include "Support/EngineTest.h"
 
@@ -55,6 +57,18 @@ TEST_F(MapKitTest, TheCameraIgnoresDragsFromTheUiAndWhileItsMapIsHidden) {
   EXPECT_EQ(Height(), 0);
 }
 
+TEST_F(MapKitTest, ADragThatStartsOnAStopMovesTheMapAndDoesNotClick) {
+  int clicks = 0;
+  Named("Stop1")->Get<Button>()->onClick.Subscribe(kForever, [&] { ++clicks; });
+  Drag({520, 800}, {520, 500});
+  EXPECT_GT(Height(), 3);
+  EXPECT_EQ(clicks, 0);
+
+  const Vec2 stop = Named("Stop1")->Get<RectTransform>()->ScreenBounds().Center();
+  Drag(stop, stop + Vec2(3, 0));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(MapKitTest, TheMoverWalksThroughTheWaypointsEitherWayAndOneWalkAtATime) {
   const Ref<WaypointsMover> mover = The<WaypointsMover>();
   const auto distanceTo = [&](const char* stop) {
@@ -74,6 +88,12 @@ TEST_F(MapKitTest, TheMoverWalksThroughTheWaypointsEitherWayAndOneWalkAtATime) {
 
   mover->Move(Named("Stop1"), Named("Stop1"), mover, [&] { ++arrivals; });
   RunFrames(2);
+  EXPECT_EQ(arrivals, 2);
+
+  // A button on the map walks on from the stop reached last.
+  mover->WalkTo(Named("Stop3"));
+  RunFrames(100);
+  EXPECT_LT(distanceTo("Stop3"), 0.001f);
   EXPECT_EQ(arrivals, 2);
 }
 

@@ -129,6 +129,26 @@ TEST_F(PointerTest, ALongListHoldsOnlyTheRowsInView) {
   EXPECT_NEAR(list->ShownRow(0)->Get<RectTransform>()->ScreenBounds().max.y, 890, 0.5);
 }
 
+TEST_F(PointerTest, AListThatContentFillsNumbersItsRowsUntilCodeTakesOver) {
+  AddFile("terms/test.yaml", "test_pilot: {en: 'Pilot {0}', es: 'Piloto {0}'}");
+  AddFile("templates/Row.yaml", "{RectTransform: {anchor: stretch-top, size: [0, 100]}, Text: test_pilot}");
+  LoadCanvas("- {name: List, RectTransform: {size: [600, 500]}, RecycledList: {rows: [Row], count: 10000}}");
+  const Ref<RecycledList> list = On<RecycledList>("List");
+  RunFrames();
+  EXPECT_EQ(list->ShownRow(0)->Get<Text>()->GetText(), "Pilot 1");
+  EXPECT_LE(list->content->Owner().ChildCount(), 6);
+
+  list->ScrollToRow(9999);
+  RunFrames();
+  EXPECT_EQ(list->ShownRow(9999)->Get<Text>()->GetText(), "Pilot 10000");
+  EXPECT_LE(list->content->Owner().ChildCount(), 7);
+
+  list->Init(3, [&](int) { return list->NewRow(); });
+  RunFrames();
+  EXPECT_EQ(list->Count(), 3);
+  EXPECT_FALSE(list->ShownRow(3));
+}
+
 TEST_F(PointerTest, ASliderFollowsThePointerAndReportsItsRelease) {
   LoadCanvas(R"(
 - name: Volume
@@ -152,10 +172,19 @@ TEST_F(PointerTest, OneToggleOfAGroupStaysOn) {
   children:
     - {name: A, RectTransform: {anchor: left, size: 80}, Toggle: {isOn: true, whenOn: Lit}, children: [{name: Lit}]}
     - {name: B, RectTransform: {anchor: right, size: 80}, Toggle: })");
+  int changes = 0;
+  On<Toggle>("A")->onValueChanged.Subscribe(kForever, [&](bool) { ++changes; });
   Tap("B");
   Tap("B");
   EXPECT_TRUE(On<Toggle>("B")->IsOn());
   EXPECT_FALSE(Named("Lit")->IsActive());
+  EXPECT_EQ(changes, 1);
+
+  // Tabs that follow a page snap show the page without calling anyone.
+  On<ToggleGroup>("Tabs")->Choose(0);
+  EXPECT_TRUE(Named("Lit")->IsActive());
+  EXPECT_FALSE(On<Toggle>("B")->IsOn());
+  EXPECT_EQ(changes, 1);
 }
 
 TEST_F(PointerTest, AFieldTakesWholeCharactersWhileFocused) {

@@ -54,27 +54,35 @@ TEST_F(TextTest, BadTextStaysInsideItsRectangle) {
 }
 
 TEST_F(TextTest, LabelsFollowTheLanguageUntilCodeSetsThem) {
-  AddFile("terms/test.yaml", "test_wave: {en: 'Wave {0}', es: 'Oleada {0}'}\ntest_half: {en: Half}");
+  AddFile("terms/test.yaml",
+          "test_wave: {en: 'Wave {0}', es: 'Oleada {0}'}\ntest_half: {en: Half}\n"
+          "test_clock: {en: '{0:D2}:{1:00} ({10}, {1}{1})', es: '{0:D2} h {1:00}'}");
   LoadCanvas(R"(
 - {name: Hidden, active: false, Text: {term: test_wave, args: [3]}}
 - {name: Half, Text: test_half}
+- {name: Clock, Text: {term: test_clock, args: [7, 5.4]}}
 - {name: Set, Text: test_wave})");
+  EXPECT_EQ(On<Text>("Clock")->GetText(), "07:05 ({10}, 5.45.4)");
   On<Text>("Set")->SetText("12");
   setenv("LC_ALL", "es_MX.UTF-8", 1);
   Localization::ChooseLanguage("tlh");
   EXPECT_EQ(On<Text>("Hidden")->GetText(), "Oleada 3");
   EXPECT_EQ(On<Text>("Half")->GetText(), "test_half");
   EXPECT_EQ(On<Text>("Set")->GetText(), "12");
+  EXPECT_EQ(On<Text>("Clock")->GetText(), "07 h 05");
 }
 
 TEST_F(TextTest, TheContentCheckFindsWhatCannotBeTranslated) {
-  AddFile("terms/test.yaml", "test_half: {en: Half}\ntest_comma: {en: Yes, sir, es: Sí}");
+  AddFile("terms/test.yaml",
+          "test_half: {en: Half}\ntest_comma: {en: Yes, sir, es: Sí}\n"
+          "test_places: {en: 'Wave {0} of {1}', es: 'Oleada {0}'}\ntest_turned: {en: '{0}/{1:D2}', es: '{1:D2} {0}'}");
   AddFile("scenes/Labels.yaml", "children: [{Text: test_none}, {Text: {text: Literal}}, {Text: {text: <b>x30</b>}}]");
   const std::vector<std::string> problems = ContentCheck::RunAll();
-  for (const char* expected : {"'test_half' has no text in 'es'", "'sir'", "unknown term 'test_none'", "'Literal'"}) {
+  for (const char* expected : {"'test_half' has no text in 'es'", "'sir'", "unknown term 'test_none'", "'Literal'",
+                               "'test_places' in 'es' does not take the values"}) {
     EXPECT_THAT(problems, Contains(HasSubstr(expected)));
   }
-  EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("x30"))));
+  for (const char* sound : {"x30", "test_turned"}) EXPECT_THAT(problems, testing::Not(Contains(HasSubstr(sound))));
 }
 
 }  // namespace

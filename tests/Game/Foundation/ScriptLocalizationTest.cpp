@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
 #include "Engine/Core/Content.h"
 #include "Engine/Core/Format.h"
 #include "Engine/UI/Localization.h"
@@ -17,4 +21,20 @@ TEST_F(ScriptLocalizationTest, ATranslationTakesAsManyValuesAsTheEnglish) {
   for (const auto& [term, texts] : Engine::Content::Document("terms/game.yaml").Entries()) {
     EXPECT_EQ(std::ranges::count(texts["es"].AsText(), '{'), std::ranges::count(texts["en"].AsText(), '{')) << term;
   }
+}
+
+// Code shows the term's name where a term is missing; the content check only sees the terms that content names.
+TEST_F(ScriptLocalizationTest, EveryTermThatCodeNamesIsInTheContent) {
+  const std::regex named(R"re((?:Term|SetTerm|Localization::Get)\("([^"]+)")re");
+  int found = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator("src/Game")) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream file(entry.path());
+    const std::string code{std::istreambuf_iterator<char>(file), {}};
+    for (auto match = std::sregex_iterator(code.begin(), code.end(), named); match != std::sregex_iterator(); ++match) {
+      ++found;
+      EXPECT_TRUE(Engine::Localization::Has((*match)[1].str())) << (*match)[1] << " in " << entry.path();
+    }
+  }
+  EXPECT_GT(found, 50);
 }
