@@ -10,6 +10,7 @@
 #include "Game/Online/Rankings/DataLeaderboardSrc.h"
 #include "Game/Online/Rankings/LeaderboardPanelPlayer.h"
 #include "Game/Online/Rankings/UILocalRanking.h"
+#include "Game/Rewards/Event/EventInit.h"
 
 REGISTER_COMPONENT(EventRankingUI);
 
@@ -35,7 +36,7 @@ void EventRankingUI::Describe(Engine::Schema<EventRankingUI>& schema) {
 void EventRankingUI::OnEnable() {
   if (!listTempRankInfo) listTempRankInfo.emplace();
   FLAG_EVENT_RANKING = true;
-  // TODO: take eventName from EventInit's CurrentEventName once the special event service is in.
+  eventName = EventInit::Instance()->CurrentEventName;
   ChooseEventRankingScope(0);
 }
 
