@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/Core/Format.h"
 #include "Engine/Scene/Describe.h"
 #include "Game/Corvane/Core/BaseEnemy.h"
 #include "Game/Corvane/Core/LevelManager.h"
@@ -53,7 +54,10 @@ void PVPWaveCache::OnStartWave(int index) {
   if (listWaves.empty()) return;
   _baseIndex = DifficultyIndex(index, _baseIndex);
   if (_currentWaveIndex >= std::ssize(listWaves)) _currentWaveIndex = 0;
-  const auto copy = Engine::Instantiate(listWaves[TemplateAt(_currentWaveIndex)].wavePrefab,
+  const int chosen = TemplateAt(_currentWaveIndex);
+  // Both sides log the same line for the same wave, which is how a match is checked for fairness.
+  Engine::Log::Info(Engine::Format("PvP wave {0}: template {1}, difficulty {2}", ++_generated, chosen, _baseIndex));
+  const auto copy = Engine::Instantiate(listWaves[chosen].wavePrefab,
                                         {.position = Engine::Vec2(0, 0), .angle = 0});
   const auto wave = copy->Get<Corvane::WaveManager>();
   levelManager->AddWave(wave);

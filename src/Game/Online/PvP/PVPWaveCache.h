@@ -56,4 +56,5 @@ class PVPWaveCache : public Engine::Component {
   int _baseIndex = 0;
   float _currentHpCoeff = 1;
   int _currentWaveIndex = 0;
+  int _generated = 0;
 };
