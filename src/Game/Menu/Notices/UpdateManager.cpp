@@ -10,7 +10,9 @@ void UpdateManager::Describe(Engine::Schema<UpdateManager>& schema) {
 }
 
 // TODO: the reload after an account reply, and the forced and the optional update popups, come before this.
-void UpdateManager::OnStart() { TesNet::NetManager::OnServerNotAvailable.Subscribe(this, &UpdateManager::OnServerOffline); }
+void UpdateManager::OnStart() {
+  TesNet::NetManager::OnServerNotAvailable.Subscribe(this, &UpdateManager::OnServerOffline);
+}
 
 void UpdateManager::OnDestroy() { TesNet::NetManager::OnServerNotAvailable.Unsubscribe(this); }
 

@@ -57,8 +57,7 @@ void PVPWaveCache::OnStartWave(int index) {
   const int chosen = TemplateAt(_currentWaveIndex);
   // Both sides log the same line for the same wave, which is how a match is checked for fairness.
   Engine::Log::Info(Engine::Format("PvP wave {0}: template {1}, difficulty {2}", ++_generated, chosen, _baseIndex));
-  const auto copy = Engine::Instantiate(listWaves[chosen].wavePrefab,
-                                        {.position = Engine::Vec2(0, 0), .angle = 0});
+  const auto copy = Engine::Instantiate(listWaves[chosen].wavePrefab, {.position = Engine::Vec2(0, 0), .angle = 0});
   const auto wave = copy->Get<Corvane::WaveManager>();
   levelManager->AddWave(wave);
   _currentHpCoeff = EnemyUpgradeSheet::GetClamped(_baseIndex).normalhpPower;
