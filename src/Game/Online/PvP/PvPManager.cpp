@@ -31,6 +31,8 @@ void PvPManager::Describe(Engine::Schema<PvPManager>& schema) {
   schema.Field("internetWarning", &PvPManager::internetWarning).Required();
   schema.Operation("OnClickMultiplayer", &PvPManager::OnClickMultiplayer);
   schema.Operation("WarningInternet", &PvPManager::WarningInternet);
+  schema.Operation("OpenMaintenance", &PvPManager::OpenMaintenance);
+  schema.Operation("OpenForceUpdate", &PvPManager::OpenForceUpdate);
 }
 
 std::optional<PvPInfo> PvPManager::GetCurrentInfoByMode(int mode) {
