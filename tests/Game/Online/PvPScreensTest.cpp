@@ -1,17 +1,23 @@
 #include "Engine/UI/AnimatedView.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RecycledList.h"
 #include "Engine/UI/Text.h"
 #include "Game/Ext/Messages/PvPMessages.h"
 #include "Game/Menu/Popups/KivManager.h"
 #include "Game/Menu/ShowPopUpChoose.h"
+#include "Game/NetSdk/Account/AccountManager.h"
+#include "Game/Online/PvP/BattleSquadSelection.h"
 #include "Game/Online/PvP/DataLeaderboardPVP.h"
 #include "Game/Online/PvP/EndPVP.h"
 #include "Game/Online/PvP/MatchDetailsUI.h"
+#include "Game/Online/PvP/PopUpSquadSelection.h"
 #include "Game/Online/PvP/ProfilePVPRankingItem.h"
 #include "Game/Online/PvP/PvPMainUI.h"
 #include "Game/Online/PvP/PvPManager.h"
+#include "Game/Online/PvP/ScoreManagerPVP.h"
 #include "Game/Online/PvP/UIManagerPVP.h"
 #include "Game/Online/PvP/UIMatchingPVP.h"
+#include "Game/Online/PvP/UIPVPLeaderboard.h"
 #include "Support/GameTest.h"
 
 namespace {
@@ -195,6 +201,83 @@ TEST_F(PvPScreensTest, APeersOddRecordsGetFallbacks) {
   EXPECT_NE(TextOf("DamageRow/Damage"), "");
   The<ProfilePVPRankingItem>()->ChangePlane(1);  // locked: stays on the first
   EXPECT_TRUE(Shown("Plane0/Chosen"));
+}
+
+TEST_F(PvPScreensTest, ThePickerSwapsTheSlotsAtOnceAndKeepsAnythingElseUntilConfirmed) {
+  Platform::SaveStore::Save(BattleSquadSelection::KEY_SQUAD, std::string("0_1"));
+  LoadScene("Menu");
+  RunSeconds(1);
+  Answer({Standing(0, 5)});
+  const auto squad = The<BattleSquadSelection>();
+  ASSERT_EQ(BattleSquadSelection::MainAircraftId, 0);
+
+  squad->SelectSquadAt(0);
+  RunSeconds(0.5);
+  const auto picker = The<PopUpSquadSelection>();
+  picker->TakeAction(1);  // the backup's aircraft
+  EXPECT_EQ(BattleSquadSelection::MainAircraftId, 1);
+  EXPECT_EQ(BattleSquadSelection::BackupAircraftId, 0);
+  KivManager::Instance()->Back();
+  RunSeconds(0.5);
+  EXPECT_EQ(BattleSquadSelection::MainAircraftId, 1);
+
+  squad->SelectSquadAt(1);
+  RunSeconds(0.5);
+  picker->TakeAction(4);
+  KivManager::Instance()->Back();
+  RunSeconds(0.5);
+  EXPECT_EQ(BattleSquadSelection::BackupAircraftId, 0);
+  squad->SelectSquadAt(7);  // no such slot
+  RunSeconds(0.5);
+  EXPECT_FALSE(Named("PvPSquadPicker")->IsActive());
+
+  // Saved when the menu unloads.
+  LoadScene("EndPvP");
+  RunFrames(2);
+  EXPECT_EQ(Platform::SaveStore::Load<std::string>(BattleSquadSelection::KEY_SQUAD), "1_0");
+}
+
+TEST_F(PvPScreensTest, TheBarMovesForTheOpponentsScoreAndNotForTheEchoOfItsOwn) {
+  AccountManager::Instance().SetCode(4);
+  LoadScene("PvP");
+  RunFrames(2);
+  for (const auto& [code, score, shown] : {std::tuple{4, 500, "0"}, {0, 300, "0"}, {9, 300, "300"}}) {
+    ScoreManagerPVP::OnUpdateScore.Raise(code, score);
+    EXPECT_EQ(TextOf("Tug/OpponentScore"), shown) << code;
+  }
+  EXPECT_FLOAT_EQ(Named("Tug/Opponent")->Get<Engine::Image>()->fillAmount, 0.8f);
+}
+
+TEST_F(PvPScreensTest, TheLeaderboardShowsMedalsPlacesAndThePlayersOwnRow) {
+  AccountManager::Instance().SetCode(8);
+  LoadScene("Menu");
+  RunSeconds(1);
+  KivManager::Instance()->OpenPopup("PvPLeaderboard");
+  RunSeconds(0.5);
+  std::vector<Net::PvPRankInfo> rows(4);
+  const int places[] = {0, 3, 999, 1000};
+  for (int i = 0; i < 4; ++i) {
+    rows[i].code = 5 + i;
+    rows[i].rank = places[i];
+    rows[i].trophy = 4000 - i;
+  }
+  auto own = rows[3];
+  UIPVPLeaderboard::Instance->SetUpLeaderboard(rows, own);
+  RunFrames(2);
+  EXPECT_EQ(TextOf("Own/Place"), "#1K+");
+  const auto list = Named("Content/List")->Get<Engine::RecycledList>();
+  const auto row = [&](int index) { return list->ShownRow(index); };
+  EXPECT_TRUE(row(0)->Find("Medal0")->IsActive());
+  EXPECT_EQ(row(1)->Find("Place")->Get<Engine::Text>()->GetText(), "4");
+  EXPECT_FALSE(row(1)->Find("Medal0")->IsActive());
+  EXPECT_EQ(row(2)->Find("Place")->Get<Engine::Text>()->GetText(), "1000");
+  EXPECT_EQ(row(3)->Find("Place")->Get<Engine::Text>()->GetText(), "1K+");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(row(i)->Find("Border")->IsActive(), i == 3) << i;
+
+  // Closing drops the list, so that the next opening asks again.
+  KivManager::Instance()->Back();
+  RunSeconds(0.5);
+  EXPECT_FALSE(DataLeaderboardPVP::listProfiles);
 }
 
 }  // namespace
