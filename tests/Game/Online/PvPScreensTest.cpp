@@ -169,6 +169,9 @@ TEST_F(PvPScreensTest, NoChangeAndNothingToLoseShowPlusZero) {
     LoadScene("EndPvP");
     RunSeconds(2);
     EXPECT_EQ(TextOf("League/Trophies/Label"), text);
+    // A draw is the win display in its other skin.
+    EXPECT_EQ(Shown("Win/Draw"), result == 2);
+    EXPECT_EQ(Shown("Win/Victory"), false);
   }
 }
 
