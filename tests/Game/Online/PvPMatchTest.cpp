@@ -1,4 +1,5 @@
 #include "Engine/Core/Json.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Corvane/Core/LevelManagerCore.h"
 #include "Game/Corvane/Core/QuickAccess/Player.h"
@@ -31,6 +32,10 @@ TEST_F(PvPMatchTest, TheBackupComesInOnceAndThenTheScoreIsFrozen) {
   Received("cs_load_game_handle");
   Corvane::LevelManagerCore::SetScore(120);
   EXPECT_EQ(TextOf("Tug/PlayerScore"), "120");
+
+  const auto health = Corvane::QuickAccess::Player::Health();
+  health->SetCurrentHP(health->maxHP / 4);
+  EXPECT_NEAR(Named("Health/Fill")->Get<Engine::Image>()->fillAmount, 0.25f, 0.01f);
 
   const auto main = Corvane::QuickAccess::Player::transform();
   ShootDown();

@@ -19,8 +19,9 @@ void HealthManagerPVP::SetupPlayerHealth() {
   if (const auto health = Plane::Health()) health->onCurrentHPChange.Subscribe(this, &HealthManagerPVP::OnHPChange);
 }
 
-void HealthManagerPVP::OnHPChange(int hp) {
+// The event carries the change, so the bar reads the health itself.
+void HealthManagerPVP::OnHPChange(int /*change*/) {
   const auto health = Plane::Health();
-  if (health && health->maxHP > 0)
-    playerHPFill->SetFillAmount(static_cast<float>(hp) / static_cast<float>(health->maxHP));
+  if (!health) return;
+  playerHPFill->SetFillAmount(static_cast<float>(health->CurrentHP()) / static_cast<float>(std::max(health->maxHP, 1)));
 }

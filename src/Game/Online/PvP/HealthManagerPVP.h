@@ -20,5 +20,5 @@ class HealthManagerPVP : public Corvane::CrvSingleton<HealthManagerPVP> {
   void OnStart() override;
 
  private:
-  void OnHPChange(int hp);
+  void OnHPChange(int change);
 };
