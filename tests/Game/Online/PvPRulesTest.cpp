@@ -41,6 +41,14 @@ TEST_F(PvPRulesTest, TheWinRateHasTwoDecimalsUntilItIsWhole) {
   EXPECT_EQ(PVPSingleton::GetWinRate(5, 0, 0), "100%");
 }
 
+TEST_F(PvPRulesTest, TheBonusGrowsWithTheScoreGapUpToTheBase) {
+  ReplaceTable("PvPBonusTrophys", "id,deviationRange,bonus \n 0,25,0 \n 1,25,3 \n 2,25,6 \n 3,25,9 \n 4,25,12");
+  EXPECT_EQ(PVPSingleton::GetDeviationBonus(0, 400), 0);
+  EXPECT_EQ(PVPSingleton::GetDeviationBonus(199, 400), 3);  // 49.75 % falls in the second bucket
+  EXPECT_EQ(PVPSingleton::GetDeviationBonus(300, 400), 9);
+  EXPECT_EQ(PVPSingleton::GetDeviationBonus(5000, 400), 12);  // a gap past the base counts as the base
+}
+
 TEST_F(PvPRulesTest, AStoredSquadFallsBackWhenItCannotBeFlown) {
   constexpr int kAircraft = 10;
   const struct {
