@@ -19,6 +19,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 /// A typeface that draws the characters the game's own lacks: names from the world, in any script.
 struct FallbackFile {
+  /// Without a bold file, bold text thickens the regular one.
   std::string_view regular, bold, package;
 };
 
@@ -27,8 +28,7 @@ struct FallbackFile {
 constexpr FallbackFile kFallbacks[] = {
     {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
      "fonts-dejavu-core"},
-    {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-     "fonts-wqy-microhei"},
+    {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "", "fonts-wqy-microhei"},
 };
 
 using OwnedFont = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
@@ -146,13 +146,18 @@ std::vector<Typeface> OpenFallbacks(const Typeface& main, bool bold) {
   static std::set<std::string_view> reported;
   std::vector<Typeface> fallbacks;
   for (const FallbackFile& file : kFallbacks) {
-    const std::string path(bold ? file.bold : file.regular);
+    const bool thickened = bold && file.bold.empty();
+    const std::string path(bold && !thickened ? file.bold : file.regular);
     Typeface typeface{Open(path), Open(path)};
     if (!typeface.measuring || !typeface.drawing) {
       if (reported.insert(file.package).second)
         Log::Warning("Without the package " + std::string(file.package) +
                      ", text shows only the characters that the other fonts have");
       continue;
+    }
+    if (thickened) {
+      TTF_SetFontStyle(typeface.measuring.get(), TTF_STYLE_BOLD);
+      TTF_SetFontStyle(typeface.drawing.get(), TTF_STYLE_BOLD);
     }
     if (const int top = CapTop(typeface); top > 0) typeface.scale = static_cast<float>(CapTop(main)) / top;
     fallbacks.push_back(std::move(typeface));
