@@ -84,6 +84,11 @@ TEST_F(TextTest, ForeignNamesAreMeasuredAsTheyAreDrawn) {
   EXPECT_GT(blue, 50);
   EXPECT_EQ(outside, 0);
   EXPECT_LT(On<Text>("Name")->CurrentLayout().size, 40);
+
+  const int rasterized = Renderer::GetStatistics().rasterizedGlyphs;
+  RunFrames(2);
+  Renderer::Capture();
+  EXPECT_EQ(Renderer::GetStatistics().rasterizedGlyphs, rasterized);
 }
 
 TEST_F(TextTest, LabelsFollowTheLanguageUntilCodeSetsThem) {
