@@ -147,6 +147,8 @@ void IAPComponent::OnUpdate() {
   const TimeSpan step = TimeSpan::FromSeconds(Engine::Time::RealDelta());
   if (timeLeftToEvent > TimeSpan()) {
     timeLeftToEvent -= step;
+    // The end comes as near as it was: otherwise the event would end late by the wait for its start.
+    timeEndEvent -= step;
     eventTimerStatus->SetTerm("event_time_start",
                               {std::to_string(timeLeftToEvent.Days()), std::to_string(timeLeftToEvent.Hours())});
   } else if (timeEndEvent > TimeSpan()) {
