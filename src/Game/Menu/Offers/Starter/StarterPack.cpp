@@ -151,9 +151,9 @@ std::optional<DateTime> StarterPack::ParseLongDate(std::string_view text) {
   int day = 0, year = 0;
   if (std::sscanf(std::string(text.substr(space + 1)).c_str(), "%d, %d", &day, &year) != 2) return std::nullopt;
   if (year < 1 || year > 9999 || day < 1 || day > 31) return std::nullopt;
-  try {
-    return DateTime(year, static_cast<int>(month - kMonths.begin()) + 1, day);
-  } catch (const std::exception&) {
-    return std::nullopt;  // such as February 30
-  }
+  const int monthNumber = static_cast<int>(month - kMonths.begin()) + 1;
+  const DateTime date(year, monthNumber, day);
+  // Such as February 30.
+  if (date.Month() != monthNumber || date.Day() != day) return std::nullopt;
+  return date;
 }
