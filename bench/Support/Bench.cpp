@@ -23,6 +23,17 @@ thread_local int64_t allocationCount = 0;
 [[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
 [[gnu::noinline]] void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
+// Over-aligned types have forms of their own, which the library would otherwise serve without the count.
+[[gnu::noinline]] void* operator new(size_t size, std::align_val_t alignment) {
+  ++allocationCount;
+  const auto align = static_cast<size_t>(alignment);
+  if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align)) return memory;
+  throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, size_t, std::align_val_t) noexcept { std::free(memory); }
+
 int64_t AllocationCount() { return allocationCount; }
 
 void RunFrames(int count) {
@@ -30,6 +41,14 @@ void RunFrames(int count) {
 }
 
 void MeasureFrames(benchmark::State& state) {
+  // A count that missed allocations would report a clean frame whatever it did.
+  static const bool countWorks = [] {
+    const int64_t before = AllocationCount();
+    ::operator delete(::operator new(1));
+    return AllocationCount() == before + 1;
+  }();
+  if (!countWorks) state.SkipWithError("operator new is not counted");
+
   int64_t allocations = 0;
   for ([[maybe_unused]] auto iteration : state) {
     const int64_t before = AllocationCount();

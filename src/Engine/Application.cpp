@@ -45,8 +45,8 @@ void RunFrame() {
   Lifecycle::RunStarts();
   Lifecycle::RunUpdates();
 
-  Timeline::StepAll();
   Scheduler::RunDue();
+  Timeline::StepAll();
 
   Lifecycle::RunLateUpdates();
   Scheduler::RunEndOfFrame();

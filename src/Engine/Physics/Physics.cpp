@@ -118,6 +118,12 @@ void ReportContacts() {
   for (size_t i = 0; i < contacts.size(); ++i) {
     PrefetchBeyond(i, &Contact::first);
     PrefetchBeyond(i, &Contact::second);
+    if (i + kLookAhead < contacts.size()) {
+      // With thousands of contacts the two tables outgrow the cache, and each pair visits both.
+      const Contact& soon = contacts[i + kLookAhead];
+      touching.Prefetch(soon.first.identity, soon.second.identity);
+      touchingBefore.Prefetch(soon.first.identity, soon.second.identity);
+    }
     const auto& [first, second] = contacts[i];
     if (!first.IsUnchanged() || !second.IsUnchanged()) continue;
     touching.Insert(first.identity, second.identity);

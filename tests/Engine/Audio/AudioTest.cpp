@@ -56,12 +56,22 @@ TEST_F(AudioTest, EveryRecipeRendersAudiblyWithoutClippingOffsetOrClicks) {
   }
 }
 
-TEST_F(AudioTest, WithoutADeviceTheGameSaysSoAndGoesOn) {
+TEST_F(AudioTest, WithoutADeviceTheGameSaysSoOnceAndGoesOn) {
+  int lines = 0;
+  Log::Sink fixture = Log::SetSink({});
+  Log::SetSink([&](Log::Level level, std::string_view text) {
+    ++lines;
+    fixture(level, text);
+  });
   setenv("SDL_AUDIODRIVER", "none-such", 1);
   Audio::OpenDevice();
   EXPECT_TRUE(Logged("no sound device"));
-  Object::Create()->Add<AudioSource>()->PlayOneShot(Sound::Load("ui/Click"));
-  EXPECT_EQ(Audio::TimesPlayed("ui/Click"), 1);
+  const Ref<AudioSource> source = Object::Create()->Add<AudioSource>();
+  for (int i = 0; i < 3; ++i) source->PlayOneShot(Sound::Load("ui/Click"));
+  RunFrames(2);
+  EXPECT_EQ(Audio::TimesPlayed("ui/Click"), 3);
+  EXPECT_EQ(lines, 1);
+  Log::SetSink(fixture);
   EXPECT_THROW(Sound::Load("ui/Clack"), DataError);
 }
 

@@ -80,6 +80,8 @@ TEST_F(PathFollowerTest, GoesRoundALoop) {
 TEST_F(PathFollowerTest, AListenerMayEndTheMove) {
   const std::function<void()> endings[] = {
       [&] { ship->Destroy(); },
+      [&] { ship->SetActive(false); },
+      [&] { follower->SetEnabled(false); },
       [&] { ship->SetActive(false), ship->SetActive(true); },
       [&] { follower->ClearWaypointEvents(), follower->Stop(); },
   };

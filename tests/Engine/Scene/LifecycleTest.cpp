@@ -1,4 +1,6 @@
 #include "Engine/Application.h"
+#include "Engine/Core/Completions.h"
+#include "Engine/Time/Tweens.h"
 #include "Support/EngineTest.h"
 #include "Support/Probe.h"
 
@@ -62,6 +64,30 @@ TEST_F(LifecycleTest, AnExceptionEndsOnlyItsHookAndNamesTheObject) {
   RunFrames(2);
   EXPECT_EQ(bad->updates, 2);
   EXPECT_EQ(Named("Good")->Get<Probe>()->updates, 2);
+}
+
+TEST_F(LifecycleTest, AnExceptionInACallbackEndsOnlyThatCallbackAndNamesItsOwner) {
+  LoadSceneText("children: [{name: Fleet, children: [{name: Bad, Probe: }]}]");
+  const Ref<Probe> bad = Named("Bad")->Get<Probe>();
+  const auto thrower = [](const char* where) {
+    return [where] { throw std::runtime_error(std::string("boom in ") + where); };
+  };
+  const std::function<void()> schedulers[] = {
+      [&] { bad->fired.Subscribe(bad, thrower("an event")); },
+      [&] { DelayedCall(bad, 0, thrower("a timer")); },
+      [&] { Tweens::Between(bad, 0, 1, 0.05f, [](float) {}).OnComplete(bad, thrower("a tween")); },
+      [&] { Completions::Post(bad, thrower("a completion")); },
+  };
+  for (const char* where : {"an event", "a timer", "a tween", "a completion"}) {
+    ExpectError(std::string("Fleet/Bad (Probe): boom in ") + where);
+  }
+  for (const auto& schedule : schedulers) schedule();
+  bad->fired.Subscribe(bad, [&] { bad->Add(1); });
+  DelayedCall(bad, 0, [&] { bad->Add(10); });
+  bad->fired.Raise();
+  RunFrames(10);
+  EXPECT_EQ(bad->number, 11);
+  EXPECT_EQ(bad->updates, 10);
 }
 
 TEST_F(LifecycleTest, ABackgroundLoadCanBeHeldAndWorksAtTimeScaleZero) {

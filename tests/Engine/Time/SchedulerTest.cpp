@@ -100,6 +100,19 @@ TEST_F(SchedulerTest, ATimerMadeOnAHiddenObjectFires) {
   EXPECT_THAT(frames, ElementsAre(60));
 }
 
+TEST_F(SchedulerTest, ATimerMadeOnAHiddenObjectEndsAtTheDisableAfterItIsShown) {
+  probe->Owner().SetActive(false);
+  After(*probe, 1, [] { FAIL() << "fired after its disable"; });
+  const Task ended = Every(*probe, 0.5f, [] { FAIL() << "ticked after its disable"; }).OnEnd(Marker());
+  RunSeconds(0.25);
+  probe->Owner().SetActive(true);
+  EXPECT_TRUE(ended.IsRunning());
+  probe->Owner().SetActive(false);
+  EXPECT_FALSE(ended.IsRunning());
+  RunSeconds(2);
+  EXPECT_THAT(frames, ElementsAre(15));
+}
+
 TEST_F(SchedulerTest, AnIntervalDoesNotDriftAndZeroTicksOnceAFrame) {
   Every(*probe, 0, Marker()).Times(2);
   Every(*probe, 0.11f, Marker()).Times(3).OnEnd(Marker());

@@ -34,6 +34,9 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndCompletesOnTimeThoughHidden) {
   EXPECT_EQ(notes, "");
   RunFrames();
   EXPECT_EQ(ship->Position(), Vec2(14, 3));
+  EXPECT_EQ(notes, "c");
+  // Timers and routines come before tweens in a frame, so the routine goes on in the next one.
+  RunFrames();
   EXPECT_EQ(notes, "cr");
   EXPECT_FALSE(tween.IsAlive());
 }

@@ -8,7 +8,7 @@
 #include "Game/Foundation/Tables/AircraftSheets.h"
 #include "Game/Foundation/Tables/WeaponSheets.h"
 #include "Game/Menu/Hangar/DataUpgradeAdvanced.h"
-#include "Game/Menu/Hangar/PlayerAttackPreview.h"
+#include "Game/Player/PlayerAttackPreview.h"
 #include "Game/Player/PlayerAttack.h"
 #include "Support/GameTest.h"
 

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Describe.h"
 #include "Engine/UI/AnimatedView.h"
 #include "Engine/UI/PageSnap.h"
+#include "Game/Menu/Hangar/Advanced/MenuAdvancedUpgrade.h"
 #include "Game/Menu/Navigation/ButtonPlay.h"
 #include "Game/Menu/Navigation/NavManager.h"
 #include "Game/Menu/Popups/KivManager.h"
@@ -25,6 +26,7 @@ void ScrollMenuManager::Describe(Engine::Schema<ScrollMenuManager>& schema) {
   schema.Field("menus", &Self::menus).Required();
   schema.Field("showPopupChoose", &Self::showPopupChoose).Required();
   schema.Field("pagesLayer", &Self::pagesLayer).Required();
+  schema.Field("menuAdvancedUpgrade", &Self::menuAdvancedUpgrade);
   schema.Operation("GoToScreenIndex", &Self::GoToScreenIndex);
   schema.Operation("ChangeNavItemByHorizontalSnap", &Self::ChangeNavItemByHorizontalSnap);
   schema.Operation("EnableScrollRectMenu", &Self::EnableScrollRectMenu);
@@ -46,8 +48,13 @@ void ScrollMenuManager::ChangeNavItemByHorizontalSnap() {
   if (page != kShop) PutPagesBehindPopups();
   NavManager::Instance()->SetUIButtonClicked(page);
   KivManager::Instance()->OpenMenu(menus.at(page));
-  // TODO: add the field menuAdvancedUpgrade. On kAdvancedWeapons call its ActivePreviewObjects and
-  // ShowPopupIfFirstTime, and on any other page UnactivePreviewObjects.
+  if (!menuAdvancedUpgrade) return;
+  if (page == kAdvancedWeapons) {
+    menuAdvancedUpgrade->ActivePreviewObjects();
+    menuAdvancedUpgrade->ShowPopupIfFirstTime();
+  } else {
+    menuAdvancedUpgrade->UnactivePreviewObjects();
+  }
 }
 
 bool ScrollMenuManager::CheckGoToShopFromPopup() const { return KivPopupStack::Instance()->OpenCount() > 0; }

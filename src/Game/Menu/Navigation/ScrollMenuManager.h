@@ -9,6 +9,7 @@ class Menu;
 class PageSnap;
 class RectTransform;
 }  // namespace Engine
+class MenuAdvancedUpgrade;
 class ShowPopUpChoose;
 
 /// Keeps the swipe view, the current page and the navigation bar in step, and shows the shop over an open popup.
@@ -47,6 +48,8 @@ class ScrollMenuManager : public Corvane::CrvSingleton<ScrollMenuManager> {
   Engine::Ref<ShowPopUpChoose> showPopupChoose;
   /// The swipe view with its bar. It is a sibling of the popups, so that it can come between them.
   Engine::Ref<Engine::Object> pagesLayer;
+  /// Its previews fly only while its page is shown.
+  Engine::Ref<MenuAdvancedUpgrade> menuAdvancedUpgrade;
 
  private:
   void JumpTo(Page page);

@@ -26,6 +26,7 @@
 #include "Game/Foundation/Tables/BattleSheets.h"
 #include "Game/Menu/Map/LevelsMap.h"
 #include "Game/Menu/Offers/Starter/BuyPlaneTry.h"
+#include "Game/Menu/Rating/RatingSystem.h"
 #include "Game/Menu/ShowPopUpChoose.h"
 #include "Game/NetSdk/Account/AccountManager.h"
 #include "Game/Stages/End/LevelGoal.h"
@@ -112,7 +113,7 @@ void EndGameUI::OnStart() {
   ShowLevel();
 
   isWin = Engine::Scenes::ActiveName() == "Win";
-  // TODO: RatingSystem::ReadyToRate = isWin
+  RatingSystem::ReadyToRate = isWin;
   totalScore = Corvane::LevelManagerCore::Score();
   Wallet()->AddStar(playerStar);
   isWin ? RecordVictory() : RecordDefeat();

@@ -12,6 +12,7 @@
 #include "Game/Menu/Offers/IAPComponent.h"
 #include "Game/Menu/Offers/Timers/IAPTimeManager.h"
 #include "Game/Menu/Popups/KivManager.h"
+#include "Game/Menu/ShowPopUpChoose.h"
 #include "Platform/Storage/Preferences.h"
 #include "Support/GameTest.h"
 
@@ -43,6 +44,8 @@ class OfferMenuTest : public GameTest {
     RunFrames(2);
     Engine::Clock::Shift(seconds);
   }
+
+  static void OpenGemTab() { The<ShowPopUpChoose>()->TypePackShop(2); }
 
   static Ref<UiIAPHandler> Book() { return Named("OfferBook")->Get<UiIAPHandler>(); }
   static Ref<Engine::Popup> PopupNamed(const std::string& name) { return Named(name)->Get<Engine::Popup>(); }
@@ -130,13 +133,13 @@ TEST_F(OfferMenuTest, ABookOpenedOnAPaperKeepsItsPagesAndFlipsOnePageAtATime) {
 
 TEST_F(OfferMenuTest, TheGemTabPutsAPackOnSaleFromLevelTenAndChangesItOnlyAfterADay) {
   OpenMenu(9);
-  Named("GemPacks")->SetActive(true);
+  OpenGemTab();
   RunFrames(2);
   EXPECT_TRUE(ClientDataCache::LastDaySaleGem().empty());
   EXPECT_FALSE(Shown("GemPack2/Sale"));
 
   OpenMenu(12);
-  Named("GemPacks")->SetActive(true);
+  OpenGemTab();
   RunFrames(2);
   EXPECT_TRUE(Shown("GemPack2/Sale"));
   EXPECT_NEAR(Named("GemPack2")->Get<IAPTimeManager>()->Remaining().TotalSeconds(), 12 * kHour, 2);
@@ -146,14 +149,14 @@ TEST_F(OfferMenuTest, TheGemTabPutsAPackOnSaleFromLevelTenAndChangesItOnlyAfterA
 
   LeaveMenuFor(5 * kHour);
   OpenMenu(12);
-  Named("GemPacks")->SetActive(true);
+  OpenGemTab();
   RunFrames(2);
   EXPECT_NEAR(Named("GemPack2")->Get<IAPTimeManager>()->Remaining().TotalSeconds(), 7 * kHour, 4);
   EXPECT_EQ(ClientDataCache::LastDaySaleGem(), firstRotation);
 
   LeaveMenuFor(20 * kHour);
   OpenMenu(12);
-  Named("GemPacks")->SetActive(true);
+  OpenGemTab();
   RunFrames(2);
   EXPECT_TRUE(Preferences::HasKey(GemUiIAPHandler::kLastSaleKey));
   EXPECT_NE(ClientDataCache::LastDaySaleGem(), firstRotation);
@@ -163,16 +166,16 @@ TEST_F(OfferMenuTest, TheGemTabPutsAPackOnSaleFromLevelTenAndChangesItOnlyAfterA
 
 TEST_F(OfferMenuTest, TheShopDotsFollowTheGemSaleAndGoOutWhenItEnds) {
   OpenMenu(12);
-  Named("GemPacks")->SetActive(true);
+  OpenGemTab();
   RunFrames(2);
   OpenMenu(12);
   EXPECT_TRUE(Shown("NavShop/Dot"));
-  EXPECT_TRUE(Named("GemTab/Dot")->IsActive());
+  EXPECT_TRUE(Named("TabGems/Dot")->IsActive());
 
   // Ending while the tab is open.
   LeaveMenuFor(12 * kHour - 3);
   OpenMenu(12);
-  Named("GemPacks")->SetActive(true);
+  OpenGemTab();
   int ends = 0;
   Named("GemPacks")->Get<GemUiIAPHandler>()->SaleOff.Subscribe(Named("GemPacks")->Get<GemUiIAPHandler>(), [&](bool on) {
     ends += on ? 0 : 1;
