@@ -129,6 +129,14 @@ TEST_F(OfferMenuTest, ABookOpenedOnAPaperKeepsItsPagesAndFlipsOnePageAtATime) {
   EXPECT_TRUE(Book()->actionButtons[0]->interactable);
   EXPECT_EQ(Book()->bookFlip->CurrentPaper(), 2);
   EXPECT_FALSE(Shown("OfferBook/Frame/Body/Next"));
+
+  // Closed in the middle of a flip, it opens again with its controls working.
+  Book()->ShowSpecificPage(0);
+  RunSeconds(0.3);
+  CloseBook();
+  OpenBook();
+  EXPECT_TRUE(Book()->actionButtons[1]->interactable);
+  EXPECT_TRUE(Book()->previousBtn->interactable);
 }
 
 TEST_F(OfferMenuTest, TheGemTabPutsAPackOnSaleFromLevelTenAndChangesItOnlyAfterADay) {

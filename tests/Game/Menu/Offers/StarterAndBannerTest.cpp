@@ -121,10 +121,13 @@ TEST_F(StarterAndBannerTest, TheCountdownRunsOnThroughARelaunchAndHidesTheButton
   LoadStarterPack();
   EXPECT_NEAR(StarterPack::Instance()->timer.TotalSeconds(), 2 * kHour, 1);
 
-  // Leaving the scene keeps it.
+  // A countdown that a draw began is kept when the scene is left, as for a battle.
+  ClientDataCache::SetLastDateTime("");
+  StarterPack::Instance()->AutoOpenStartPack();
+  RunFrames(1);
   LoadSceneText("children: []");
   RunFrames(1);
-  Engine::Clock::Shift(2 * kHour - 2);
+  Engine::Clock::Shift(12 * kHour - 2);
   LoadStarterPack();
   EXPECT_TRUE(Named("Button")->IsActive());
   RunSeconds(3);

@@ -223,6 +223,8 @@ void UiIAPHandler::OnHide() {
     bookFlip->JumpTo(PageIndex);
   }
   Engine::Tweens::Kill(bookFlip.Get());
+  // A flip cut short never gives the controls back by itself.
+  SetControlsInteractable(true);
 }
 
 // ---- Turning pages
