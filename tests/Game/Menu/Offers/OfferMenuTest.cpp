@@ -6,6 +6,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/Foundation/Data/AirCraftHandler.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
+#include "Game/Menu/Offers/Banners/UIScrollManager.h"
 #include "Game/Menu/Offers/Book/UiIAPHandler.h"
 #include "Game/Menu/Offers/Daily/DailyRewards.h"
 #include "Game/Menu/Offers/Gems/GemUiIAPHandler.h"
@@ -246,6 +247,26 @@ TEST_F(OfferMenuTest, WithEveryAircraftOwnedTheBookNeverOpensByItselfAndSellsNot
   EXPECT_FALSE(PopupNamed("OfferBook")->IsVisible());
   OpenBook();
   EXPECT_FALSE(Named("PackF100/Normal")->Get<Engine::Button>()->interactable);
+}
+
+TEST_F(OfferMenuTest, InTheEventsLastDaysTheShopOffersItsEndAndThePopupShowsNoWeekendCountdown) {
+  ClientDataCache::SetSpecial_Event_Created_Time(Engine::Clock::Now() - TimeSpan::FromDays(5));
+  ClientDataCache::SetSpecial_Event_Expired_Time(Engine::Clock::Now() + TimeSpan::FromDays(1));
+  OpenMenu(3);  // a Wednesday
+  EXPECT_EQ(Named("Banners")->Get<UIScrollManager>()->indexIgnore, -1);
+  EXPECT_TRUE(Named("WeekendOffer")->IsActive());
+  Named("OfferHub")->Get<IAPComponent>()->OpenOfferEvent();
+  RunSeconds(0.5);
+  EXPECT_FALSE(Named("EventOffer/Frame/Body/Time")->IsActive());
+  EXPECT_TRUE(ClientDataCache::GetLastTimeWithId("EventOffer_bigSale").empty());
+}
+
+TEST_F(OfferMenuTest, AWeekdayWithoutTheEventSkipsTheEventsBanner) {
+  OpenMenu(3);
+  EXPECT_EQ(Named("Banners")->Get<UIScrollManager>()->indexIgnore, 0);
+  EXPECT_FALSE(Named("WeekendOffer")->IsActive());
+  EXPECT_FALSE(Named("EventButton")->IsActive());
+  EXPECT_EQ(Named("EventButton/Status")->Get<Engine::Text>()->PlainText(), "Closed");
 }
 
 }  // namespace

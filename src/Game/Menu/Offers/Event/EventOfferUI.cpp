@@ -81,6 +81,8 @@ void EventOfferUI::OnOffer(int time) {
 
 void EventOfferUI::DeActiveTimer() {
   disableTimer = true;
+  // The hub calls this before the popup has first been shown.
+  if (!timer) timer = Owner().Get<IAPTimeManager>();
   if (timer) {
     timer->TimedOut.Unsubscribe(this);
     timer->DeActiveTime();
