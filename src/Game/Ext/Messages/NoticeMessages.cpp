@@ -2,6 +2,7 @@
 
 #include "Game/Foundation/Startup/InitGame.h"
 #include "Game/Menu/Offers/IAPComponent.h"
+#include "Game/Rewards/Event/EventInit.h"
 
 namespace BrimwellTarnel::Network {
 
@@ -13,7 +14,7 @@ void SCUpdateNotify::OnData() { InitGame::NotifyUpdate = type; }
 
 void SCGetSpecialEvent::OnData() {
   if (!eventInfos || eventInfos->empty()) return;
-  // TODO: call EventInit's ResetIfNewSpecialEvent with the first element.
+  EventInit::Instance()->ResetIfNewSpecialEvent(eventInfos->front());
   IAPComponent::OnUpdateEvent.Raise();
 }
 

@@ -9,6 +9,7 @@
 #include "Game/Menu/Popups/KivManager.h"
 #include "Game/Menu/Popups/KivPopupStack.h"
 #include "Game/Menu/ShowPopUpChoose.h"
+#include "Game/Rewards/Supplies/UISupplies.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void ScrollMenuManager::Describe(Engine::Schema<ScrollMenuManager>& schema) {
   schema.Field("contentScrollViewRectTransform", &Self::contentScrollViewRectTransform).Required();
   schema.Field("menus", &Self::menus).Required();
   schema.Field("showPopupChoose", &Self::showPopupChoose).Required();
+  schema.Field("uiSupplies", &Self::uiSupplies);
   schema.Field("pagesLayer", &Self::pagesLayer).Required();
   schema.Field("menuAdvancedUpgrade", &Self::menuAdvancedUpgrade);
   schema.Operation("GoToScreenIndex", &Self::GoToScreenIndex);
@@ -105,5 +107,5 @@ void ScrollMenuManager::DefaultMenuShopWhenSwitchMenu() {
 }
 
 void ScrollMenuManager::DefaultMenuSupplyWhenSwitchMenu() {
-  // TODO: add the field uiSupplies, and call its OnClickTabFreeGift unless the current page is kSupplies.
+  if (uiSupplies && horizontalScrollSnap->CurrentPage() != kSupplies) uiSupplies->OnClickTabFreeGift();
 }

@@ -15,8 +15,10 @@
 #include "Game/Menu/Offers/Daily/DailyRewards.h"
 #include "Game/Menu/Offers/Event/EventOfferUI.h"
 #include "Game/Menu/Offers/Gems/GemUiIAPHandler.h"
-#include "Game/Menu/Offers/Hub/OfferEvent.h"
 #include "Game/Menu/Popups/KivManager.h"
+#include "Game/Rewards/Event/EventInit.h"
+#include "Game/Rewards/Event/EventItemUI.h"
+#include "Game/Rewards/Timers/UITimeManager.h"
 
 using Engine::TimeSpan;
 
@@ -32,6 +34,8 @@ bool IsWeekend() { return Helper::IsSameDay(Engine::Weekday::Saturday) || Helper
 
 bool EveryAircraftOwned() { return Vuzad::Data::AirCraftHandler::Instance()->IsUnlockAllAircaft(); }
 
+Engine::Ref<EventInit> Event() { return EventInit::Instance(); }
+
 }  // namespace
 
 REGISTER_COMPONENT(IAPComponent);
@@ -46,9 +50,12 @@ void IAPComponent::Describe(Engine::Schema<IAPComponent>& schema) {
   schema.Field("buttonEvent", &Self::buttonEvent).Required();
   schema.Field("eventTimerStatus", &Self::eventTimerStatus).Required();
   schema.Field("offerScrollManager", &Self::offerScrollManager).Required();
+  schema.Field("eventUI", &Self::eventUI);
   schema.Field("introEvent", &Self::introEvent);
   schema.Field("offerEventUI", &Self::offerEventUI);
   schema.Field("offerShopPack", &Self::offerShopPack).Required();
+  schema.Field("textEventTimeManager", &Self::textEventTimeManager).Required();
+  schema.Field("textEventTimeManagerExtend", &Self::textEventTimeManagerExtend).Required();
   schema.Operation("OpenNotes", &Self::OpenNotes);
   schema.Operation("OpenNotesWithPage", &Self::OpenNotesWithPage);
   schema.Operation("OpenOfferEvent", &Self::OpenOfferEvent);
@@ -70,23 +77,23 @@ void IAPComponent::OnWake() {
     subCounter = 1;
   }
   CloseOfferIfCondition();
-  OfferEvent::EnterMenu();
+  Event()->CurrentMode = EventInit::PlayMode::NONE;  // the menu is no play
 }
 
 void IAPComponent::CloseOfferIfCondition() {
-  const int timeToEvent = OfferEvent::TimeToEvent();
-  const bool timedOut = OfferEvent::TimedOutEvent();
+  const auto event = Event();
+  const int timeToEvent = event->TimeToEvent;
+  const bool timedOut = event->TimedOutEvent;
   const bool weekend = IsWeekend();
   if (!timedOut && weekend) {
     offerShopPack->SetActive(true);
-    // TODO: give the offer pack's countdown (`textEventTimeManagerExtend`, a UITimeManager) the seconds until Sunday
-    // 23:59 as its `maxTime`, with `allowSave` false, and start it, once persisted countdowns are in the game.
+    StartOfferCountdown(Helper::CalculateTimeUntilTheDay(Engine::Weekday::Sunday, 23, 59));
   }
   if (timedOut || !weekend) offerScrollManager->indexIgnore = 0;
-  if (!timedOut && timeToEvent < OfferEvent::DaysBeforeEventEndCheckpoint() * 86400) {
+  if (!timedOut && timeToEvent < event->daysBeforeEventEndCheckpoint * 86400) {
     offerScrollManager->indexIgnore = -1;
     offerShopPack->SetActive(true);
-    // TODO: the same countdown, with `maxTime` = `timeToEvent`, in place of the weekend's.
+    StartOfferCountdown(timeToEvent);
     if (offerEventUI) {
       if (const auto offer = offerEventUI->Owner().Get<EventOfferUI>()) offer->DeActiveTimer();
     }
@@ -95,12 +102,21 @@ void IAPComponent::CloseOfferIfCondition() {
   if (offerEventUI && offerEventUI->Owner().IsActive() && (timedOut || !weekend)) offerEventUI->Hide();
 }
 
+void IAPComponent::StartOfferCountdown(int seconds) const {
+  textEventTimeManagerExtend->maxTime = seconds;
+  textEventTimeManagerExtend->allowSave = false;
+  textEventTimeManagerExtend->InitTimeExtend();
+}
+
 void IAPComponent::OnStart() {
-  // TODO: subscribe `EventStatus` to the event countdown's `TimedOut` (`textEventTimeManager`, a UITimeManager).
+  textEventTimeManager->TimedOut.Subscribe(this, &IAPComponent::EventStatus);
   gemIAP->SaleOff.Subscribe(this, &IAPComponent::ShopNotify);
   buttonEvent->onClick.Subscribe(this, &IAPComponent::OpenIntroAircraft);
-  // TODO: when `CanOpenEvent` and the event popup (`eventUI`, an EventItemUI) is set, subscribe `NotifyEvent` to
-  // `OnNotifyEvent`, show `EventItemUI.Tracking()` on the dot and call `EventItemUI.AddAllListener`.
+  if (Event()->CanOpenEvent && eventUI) {
+    OnNotifyEvent.Subscribe(this, &IAPComponent::NotifyEvent);
+    NotifyEvent(eventUI->Tracking());
+    eventUI->AddAllListener();
+  }
   gemIAP->CheckSaleOff();
   ReadEventTimes();
   UpdateUIEvent();
@@ -114,7 +130,7 @@ void IAPComponent::OnDestroy() {
   }
   OnUpdateEvent.Unsubscribe(this);
   OnNotifyEvent.Unsubscribe(this);
-  // TODO: `EventItemUI.ClearAllListener`, with the event popup.
+  if (eventUI) eventUI->ClearAllListener();
 }
 
 // ---- The event button
@@ -132,13 +148,13 @@ void IAPComponent::SetEventButton(bool open, const char* status) {
 
 void IAPComponent::UpdateUIEvent() {
   if (timeLeftToEvent > TimeSpan()) {
-    OfferEvent::SetTimedOutEvent(true);
+    Event()->TimedOutEvent = true;
     SetEventButton(false, nullptr);
   } else if (timeEndEvent <= TimeSpan()) {
-    OfferEvent::SetTimedOutEvent(true);
+    Event()->TimedOutEvent = true;
     SetEventButton(false, kEventOff);
   } else {
-    OfferEvent::SetTimedOutEvent(false);
+    Event()->TimedOutEvent = false;
     SetEventButton(true, kEventOpen);
   }
 }
@@ -153,12 +169,12 @@ void IAPComponent::OnUpdate() {
                               {std::to_string(timeLeftToEvent.Days()), std::to_string(timeLeftToEvent.Hours())});
   } else if (timeEndEvent > TimeSpan()) {
     timeEndEvent -= step;
-    if (OfferEvent::TimedOutEvent()) {
-      OfferEvent::SetTimedOutEvent(false);
+    if (Event()->TimedOutEvent) {
+      Event()->TimedOutEvent = false;
       SetEventButton(true, kEventOpen);
     }
-  } else if (!OfferEvent::TimedOutEvent()) {
-    OfferEvent::SetTimedOutEvent(true);
+  } else if (!Event()->TimedOutEvent) {
+    Event()->TimedOutEvent = true;
     SetEventButton(false, kEventOff);
   }
 }
@@ -169,13 +185,16 @@ void IAPComponent::OnUpdateEventTime() {
 }
 
 void IAPComponent::EventStatus() {
-  OfferEvent::SetTimedOutEvent(true);
+  Event()->TimedOutEvent = true;
   SetEventButton(false, kEventOff);
 }
 
 void IAPComponent::DisableEvent() {
   buttonEvent->Owner().SetActive(false);
-  // TODO: reset (`EventItemUI.ResetAllData`) and hide an active event popup, with the event popup.
+  if (eventUI && eventUI->Owner().IsActive()) {
+    eventUI->ResetAllData();
+    if (const auto popup = eventUI->Owner().Get<Engine::Popup>()) popup->Hide();
+  }
   if (offerEventUI && offerEventUI->Owner().IsActive()) offerEventUI->Hide();
   eventTimerStatus->SetTerm(kEventOff);
 }
@@ -213,21 +232,25 @@ void IAPComponent::OpenOfferEvent() {
 void IAPComponent::OpenEventProgress() {
   SoundBase::Play(&SoundBase::Click);
   if (introEvent) KivManager::Instance()->ClosePopup(introEvent);
-  // TODO: open the event popup (`eventUI`, an EventItemUI) by its object name, with the event popup.
+  OpenEventPopup();
+}
+
+void IAPComponent::OpenEventPopup() const {
+  if (eventUI) KivManager::Instance()->OpenPopup(eventUI->Owner().Name());
 }
 
 void IAPComponent::OpenIntroAircraft() {
   SoundBase::Play(&SoundBase::Click);
-  if (OfferEvent::HaveNewAircraft()) {
-    // TODO: open the event popup by its object name, with the event popup.
+  if (EventInit::FLAG_HAVE_NEW_AIRCRAFT) {
+    OpenEventPopup();
     return;
   }
   if (introEvent) KivManager::Instance()->OpenPopup(introEvent);
 }
 
 void IAPComponent::AutoOpenNotes() {
-  if (autoOpenSaleNotes && OfferEvent::IsInitialized()) {
-    if (!OfferEvent::AllowDropOut()) return;
+  if (autoOpenSaleNotes && EventInit::IsInitialized) {
+    if (!Event()->AllowDropOut) return;
     if (IsWeekend()) {
       if (offerEventUI) KivManager::Instance()->OpenPopup(offerEventUI);
       return;

@@ -10,8 +10,10 @@ class Popup;
 class Text;
 }  // namespace Engine
 
+class EventItemUI;
 class GemUiIAPHandler;
 class UIScrollManager;
+class UITimeManager;
 
 /// The menu's hub of offers: the shop's red dots while a gem sale is on, the special event's button and countdown, the
 /// weekend and end-of-event offers, and the offer book, which it opens by itself once a launch after the daily reward.
@@ -49,8 +51,11 @@ class IAPComponent : public Engine::Component {
   Engine::Ref<Engine::Button> buttonEvent;
   Engine::Ref<Engine::Text> eventTimerStatus;
   Engine::Ref<UIScrollManager> offerScrollManager;
+  Engine::Ref<EventItemUI> eventUI;
   Engine::Ref<Engine::Popup> introEvent, offerEventUI;
   Engine::Ref<Engine::Object> offerShopPack;
+  Engine::Ref<UITimeManager> textEventTimeManager;
+  Engine::Ref<UITimeManager> textEventTimeManagerExtend;
   Engine::TimeSpan timeLeftToEvent;
   Engine::TimeSpan timeEndEvent;
 
@@ -67,4 +72,6 @@ class IAPComponent : public Engine::Component {
   void UpdateUIEvent();
   void SetEventButton(bool open, const char* status);
   void WaitOpenNotes();
+  void OpenEventPopup() const;
+  void StartOfferCountdown(int seconds) const;
 };

@@ -29,6 +29,7 @@
 #include "Game/Menu/Rating/RatingSystem.h"
 #include "Game/Menu/ShowPopUpChoose.h"
 #include "Game/NetSdk/Account/AccountManager.h"
+#include "Game/Rewards/Event/EventInit.h"
 #include "Game/Stages/End/LevelGoal.h"
 #include "Game/Stages/End/LevelResult.h"
 #include "Game/Stages/Flow/CampaignPlay.h"
@@ -118,7 +119,7 @@ void EndGameUI::OnStart() {
   Wallet()->AddStar(playerStar);
   isWin ? RecordVictory() : RecordDefeat();
 
-  // TODO: EventInit::ExitMode, if EventInit::IsInitialized
+  if (EventInit::IsInitialized) EventInit::Instance()->ExitMode();
   DropGoldHandler::Instance()->Exit();
   Wallet()->Save();
   pendingCountUp_ = Run(CountUpAfter(kFramesBeforeCounting));

@@ -14,6 +14,8 @@
 #include "Game/Menu/Offers/Timers/IAPTimeManager.h"
 #include "Game/Menu/Popups/KivManager.h"
 #include "Game/Menu/ShowPopUpChoose.h"
+#include "Game/Rewards/Event/EventInit.h"
+#include "Game/Rewards/Timers/UITimeManager.h"
 #include "Platform/Storage/Preferences.h"
 #include "Support/GameTest.h"
 
@@ -252,6 +254,9 @@ TEST_F(OfferMenuTest, WithEveryAircraftOwnedTheBookNeverOpensByItselfAndSellsNot
 TEST_F(OfferMenuTest, InTheEventsLastDaysTheShopOffersItsEndAndThePopupShowsNoWeekendCountdown) {
   ClientDataCache::SetSpecial_Event_Created_Time(Engine::Clock::Now() - TimeSpan::FromDays(5));
   ClientDataCache::SetSpecial_Event_Expired_Time(Engine::Clock::Now() + TimeSpan::FromDays(1));
+  // As the event service has it once it has taken up the event.
+  EventInit::Instance()->TimeToEvent = 86400;
+  EventInit::Instance()->TimedOutEvent = false;
   OpenMenu(3);  // a Wednesday
   EXPECT_EQ(Named("Banners")->Get<UIScrollManager>()->indexIgnore, -1);
   EXPECT_TRUE(Named("WeekendOffer")->IsActive());
@@ -259,6 +264,8 @@ TEST_F(OfferMenuTest, InTheEventsLastDaysTheShopOffersItsEndAndThePopupShowsNoWe
   RunSeconds(0.5);
   EXPECT_FALSE(Named("EventOffer/Frame/Body/Time")->IsActive());
   EXPECT_TRUE(ClientDataCache::GetLastTimeWithId("EventOffer_bigSale").empty());
+  // The shop's offer counts down the day that is left.
+  EXPECT_NEAR(Named("WeekendOffer")->Get<UITimeManager>()->timer.TotalSeconds(), 86400, 2);
 }
 
 TEST_F(OfferMenuTest, AWeekdayWithoutTheEventSkipsTheEventsBanner) {

@@ -6,10 +6,10 @@
 #include "Game/Foundation/Audio/SoundBase.h"
 #include "Game/Foundation/Data/AirCraftHandler.h"
 #include "Game/Foundation/Helper.h"
-#include "Game/Menu/Offers/Hub/OfferEvent.h"
 #include "Game/Menu/Offers/IAPComponent.h"
 #include "Game/Menu/Offers/Timers/IAPTimeManager.h"
 #include "Game/Menu/Popups/KivManager.h"
+#include "Game/Rewards/Event/EventInit.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void EventOfferUI::Describe(Engine::Schema<EventOfferUI>& schema) {
 
 void EventOfferUI::OnWake() {
   if (!timer) timer = Owner().Get<IAPTimeManager>();
-  if (!OfferEvent::IsInitialized()) {
+  if (!EventInit::IsInitialized) {
     HideIfShown(Owner());
     return;
   }
@@ -108,7 +108,7 @@ void EventIAPUnit::Describe(Engine::Schema<EventIAPUnit>& schema) {
 }
 
 void EventIAPUnit::OnEnable() {
-  if (!OfferEvent::IsInitialized() || OfferEvent::TimedOutEvent()) SetInteractable(false);
+  if (!EventInit::IsInitialized || EventInit::Instance()->TimedOutEvent) SetInteractable(false);
 }
 
 void EventIAPUnit::OnStart() {
