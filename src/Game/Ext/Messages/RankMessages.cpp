@@ -1,13 +1,15 @@
 #include "Game/Ext/Messages/RankMessages.h"
 
 #include "Engine/Core/Log.h"
+#include "Game/Online/PvP/UIPVPLeaderboard.h"
 #include "Game/Online/Rankings/EventRankingUI.h"
 #include "Game/Online/Rankings/UILocalRanking.h"
 
 namespace BrimwellTarnel::Network {
 
 void SCPvPLeaderboard::OnData() {
-  // TODO: when mode is 1 and the screen exists, call UIPVPLeaderboard's SetUpLeaderboard(rankInfos, rankInfo).
+  if (mode != 1) return;
+  if (const auto board = UIPVPLeaderboard::Instance) board->SetUpLeaderboard(rankInfos, rankInfo);
 }
 
 void SCGetLeaderboard::OnData() {
