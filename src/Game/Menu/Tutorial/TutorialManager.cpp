@@ -64,7 +64,14 @@ void TutorialManager::FireTutorial() {
   }
   BlockInput(true);
   SetBack(false);
+  running_ = true;
   NextNotify();
+}
+
+void TutorialManager::OnUpdate() {
+  // The upgrade view and the first gift hand the back key back when they are done with it; the tutorial keeps it off
+  // until its last step, or the back key would close what a step rings, or open the quit popup under the layer.
+  if (running_) SetBack(false);
 }
 
 Engine::Routine TutorialManager::StartOnTheHomePage() {
@@ -85,6 +92,7 @@ void TutorialManager::NextNotify() {
 }
 
 void TutorialManager::Finish() {
+  running_ = false;
   Owner().SetActive(false);
   if (currentNotify >= 0 && currentNotify < std::ssize(queueNotify)) queueNotify[currentNotify]->ForceEventOn();
   completed = true;

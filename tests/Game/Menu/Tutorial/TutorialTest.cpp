@@ -58,6 +58,18 @@ TEST_F(TutorialTest, LeavingMidStepGivesTheInputBackWithoutThePopupManager) {
   EXPECT_FALSE(input);
 }
 
+TEST_F(TutorialTest, AStepWhoseTargetGoesWhileItWaitsIsPassed) {
+  LoadTwoSteps(0);
+  The<TutorialManager>()->FireTutorial();
+  RunFrames(2);
+  ASSERT_TRUE(Named("First")->IsActive());
+  // Such as a popup that was closed under the step.
+  Named("Target")->SetActive(false);
+  RunFrames(2);
+  EXPECT_TRUE(The<TutorialManager>()->completed);
+  EXPECT_FALSE(Named("First")->IsActive());
+}
+
 TEST_F(TutorialTest, ADoneTutorialIsNotOfferedAgain) {
   LoadTwoSteps(0);
   The<TutorialManager>()->FireTutorial();
