@@ -1,7 +1,9 @@
+#include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Menu/Tutorial/Notify.h"
 #include "Game/Menu/Tutorial/TutorialManager.h"
+#include "Game/Menu/Tutorial/TutorialSkill.h"
 #include "Support/GameTest.h"
 
 namespace {
@@ -80,6 +82,29 @@ TEST_F(TutorialTest, ADoneTutorialIsNotOfferedAgain) {
 
   LoadTwoSteps(0);
   EXPECT_FALSE(Named("Tutorial")->IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+class TutorialSkillTest : public GameTest {
+ protected:
+  TutorialSkillTest() { LoadTables(); }
+};
+
+TEST_F(TutorialSkillTest, TheSkillHintShowsWhenAskedForUntilTheSkillIsFirstUsed) {
+  LoadScene("Level1");
+  RunFrames(2);
+  const auto hint = Named("SkillGroup/Skill/TapHint");
+  EXPECT_FALSE(hint->IsActive());
+  TutorialSkill::ShowTutorialSkill.Raise();
+  EXPECT_TRUE(hint->IsActive());
+
+  Named("SkillGroup/Skill")->Get<Engine::Button>()->Click();
+  EXPECT_FALSE(hint->IsActive());
+  TutorialSkill::ShowTutorialSkill.Raise();
+  EXPECT_FALSE(hint->IsActive());
 }
 
 }  // namespace
