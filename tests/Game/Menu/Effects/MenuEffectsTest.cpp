@@ -1,4 +1,5 @@
 #include "Engine/Time/Time.h"
+#include "Engine/UI/Button.h"
 #include "Game/Stages/Flow/UIManager.h"
 #include "Support/GameTest.h"
 
@@ -26,6 +27,19 @@ TEST_F(MenuEffectsTest, ThePausePanelGrowsInWithTheGameStopped) {
   EXPECT_LT(panel->LocalScale().x, 1.f);
   RunSeconds(0.12);
   EXPECT_FLOAT_EQ(panel->LocalScale().x, 1.f);
+}
+
+TEST_F(MenuEffectsTest, AShopExchangeButtonPulsesAsItPays) {
+  Platform::Preferences::SetInt("Key_Demo", 1);
+  Platform::Preferences::SetInt("Key_FirstAchievement", 1);
+  LoadScene("Menu");
+  RunFrames(2);
+  const auto pay = Named("Gold/Row0/Pay");
+  pay->Get<Engine::Button>()->Click();
+  RunSeconds(0.1);
+  EXPECT_NEAR(pay->LocalScale().x, 1.05f, 0.01f);
+  RunSeconds(0.12);
+  EXPECT_FLOAT_EQ(pay->LocalScale().x, 1.f);
 }
 
 }  // namespace
