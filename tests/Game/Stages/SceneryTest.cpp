@@ -61,6 +61,14 @@ TEST_F(SceneryTest, TilesLeapfrog) {
   EXPECT_NEAR(Named("Tile0")->Position().y - Named("Tile1")->Position().y, 20, 0.001);
 }
 
+TEST_F(SceneryTest, TheGroundSinksAtHalfTheBackgroundsScaledSpeed) {
+  Load(
+      "{name: Background, scale: [1, 2], SpriteRenderer: {size: [9, 16]}, OffsetScroller: {scrollSpeed: 3}}, "
+      "{name: Ground, Corvane.GroundManager: {backGroundScroller: Background}}");
+  RunSeconds(2);
+  EXPECT_NEAR(Named("Ground")->Position().y, -6, 0.1);
+}
+
 TEST_F(SceneryTest, AStoppedStreamHurriesItsCloudsOffAndSendsNoMore) {
   Load("{PoolCloud: {cloudWaitList: [Puff]}}, {name: Puff, active: false, Cloud: }");
   RunSeconds(1);
