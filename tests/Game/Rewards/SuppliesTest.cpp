@@ -1,6 +1,10 @@
 #include <stdexcept>
 
+#include <gmock/gmock.h>
+
 #include "Engine/Core/Schema.h"
+#include "Engine/Motion/Pool.h"
+#include "Engine/Scene/Scenes.h"
 #include "Engine/UI/AnimatedView.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
@@ -11,12 +15,14 @@
 #include "Game/Foundation/Data/GameUnit.h"
 #include "Game/Foundation/Saves/AntiCheat.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
+#include "Game/Menu/Effects/AnimMoneyUICtrl.h"
 #include "Game/Menu/Popups/KivManager.h"
 #include "Game/Rewards/Boxes/LuckyBoxRewardUI.h"
 #include "Game/Rewards/Boxes/TimerLuckyBoxInterface.h"
 #include "Game/Rewards/Gifts/FreeGiftTab.h"
 #include "Game/Rewards/Notify/NotificationUIAuto.h"
 #include "Game/Rewards/Quests/AchievementBar.h"
+#include "Game/Rewards/Quests/BarQuest.h"
 #include "Game/Rewards/Quests/ChestReward.h"
 #include "Game/Rewards/Quests/QuestAndChest.h"
 #include "Game/Rewards/Supplies/UISupplies.h"
@@ -135,7 +141,7 @@ TEST_F(SuppliesTest, ATicketBoughtWithExactlyItsPriceLeavesNoGold) {
   UISupplies::instance->OnClickBuyLuckyWheelTicket();  // refused, and the not-enough popup opens
   EXPECT_EQ(Wallet()->SpinTicketNumber(), 1);
   RunSeconds(0.5);
-  EXPECT_TRUE(Named("SuppliesNotEnoughGold")->IsActive());
+  EXPECT_TRUE(Named("NotEnoughGold")->IsActive());
 }
 
 TEST_F(SuppliesTest, AStarChestPaysOnceHoweverItIsClosedAndPastTheLastRowTheLastRepeats) {
@@ -222,4 +228,30 @@ TEST_F(SuppliesTest, ClaimingTheLastQuestKeepsTheQuestDotWhileAnAchievementWaits
   EXPECT_TRUE(Shown("Quests/Dot"));
   EXPECT_FALSE(Shown("QuestTabButton/Dot"));
   EXPECT_TRUE(Shown("AchievementTabButton/Dot"));
+}
+
+TEST_F(SuppliesTest, AClaimedQuestAndAchievementFlyTheirCurrencyToItsCounter) {
+  OpenMenu();
+  const auto quests = DailyQuestHandler::Instance();
+  auto& quest = quests->dailyQuestImps[static_cast<size_t>(Vuzad::Data::DailyQuestType::DestroyBosses)];
+  quest.isOpen = true;
+  quest.process = quest.target;
+  Vuzad::Data::AchievementHandler::Instance()->achievements[1].numberCurrentOfAchievement = 100000;
+  KivManager::Instance()->OpenPopup("QuestPopup");
+  RunSeconds(0.5);
+
+  const auto pool = Engine::Pool::NamedOrNew("SpawnGemUIAchievement");
+  const int before = pool->CopiesMade();
+  const auto flying = [] {
+    std::vector<std::string> targets;
+    for (const auto& flight : Engine::Scenes::FindAll<AnimMoneyUICtrl>()) targets.push_back(flight->targetName);
+    return targets;
+  };
+  Named("QuestDestroyBosses")->Get<BarQuest>()->ClaimRewardQuest();  // pays gems
+  EXPECT_THAT(flying(), ::testing::ElementsAre("TargetGem"));
+  Named("AchievementTabButton")->Get<Engine::Toggle>()->SetOn(true);
+  RunFrames(2);
+  Named("AchievementEnemies")->Get<AchievementBar>()->ClaimReward();  // pays gold
+  EXPECT_THAT(flying(), ::testing::ElementsAre("TargetStar"));
+  EXPECT_EQ(pool->CopiesMade(), before + 2);
 }
