@@ -255,3 +255,20 @@ TEST_F(SuppliesTest, AClaimedQuestAndAchievementFlyTheirCurrencyToItsCounter) {
   EXPECT_THAT(flying(), ::testing::ElementsAre("TargetStar"));
   EXPECT_EQ(pool->CopiesMade(), before + 2);
 }
+
+TEST_F(SuppliesTest, TheWeaponsDotFollowsTheModulesAndTheModeDotsTheSlotsPlayedAtStart) {
+  ClientDataCache::SetAssaultACChosen(1110);
+  ClientDataCache::SetBossACChosen(1111);
+  Wallet()->SetModuleAfter(100000);
+  Wallet()->SetGemAfter(0);
+  OpenMenu();
+  EXPECT_TRUE(Shown("NavWeapons/Dot"));
+  EXPECT_TRUE(Shown("Modes/Assault/Dot"));
+  EXPECT_FALSE(Shown("Modes/Intercept/Dot"));
+
+  Wallet()->MinusModule(Wallet()->ModuleNumber());
+  EXPECT_FALSE(Shown("NavWeapons/Dot"));
+  ClientDataCache::SetAssaultACChosen(1111);  // read at start only
+  RunFrames(2);
+  EXPECT_TRUE(Shown("Modes/Assault/Dot"));
+}
