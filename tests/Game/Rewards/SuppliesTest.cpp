@@ -5,6 +5,7 @@
 #include "Engine/Core/Schema.h"
 #include "Engine/Motion/Pool.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Time/Clock.h"
 #include "Engine/UI/AnimatedView.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
@@ -271,4 +272,19 @@ TEST_F(SuppliesTest, TheWeaponsDotFollowsTheModulesAndTheModeDotsTheSlotsPlayedA
   ClientDataCache::SetAssaultACChosen(1111);  // read at start only
   RunFrames(2);
   EXPECT_TRUE(Shown("Modes/Assault/Dot"));
+}
+
+TEST_F(SuppliesTest, TheEventsTimeLeftIsWorkedOutFromItsExpiryAtEachOpening) {
+  ClientDataCache::SetSpecial_Event_Expired_Time(Engine::Clock::Now() +
+                                                 Engine::TimeSpan::FromMinutes((3 * 24 + 5) * 60 + 30));
+  OpenMenu();
+  KivManager::Instance()->OpenPopup("EventPopup");
+  RunSeconds(0.5);
+  EXPECT_EQ(Named("Countdown/Label")->Get<Engine::Text>()->GetText(), "Ends in 3d 5h");
+  KivManager::Instance()->Back();
+  RunSeconds(0.5);
+  Engine::Clock::Shift(2 * 86400);  // the menu left open for two days
+  KivManager::Instance()->OpenPopup("EventPopup");
+  RunSeconds(0.5);
+  EXPECT_EQ(Named("Countdown/Label")->Get<Engine::Text>()->GetText(), "Ends in 1d 5h");
 }
