@@ -233,9 +233,14 @@ TEST_F(SuppliesTest, ClaimingTheLastQuestKeepsTheQuestDotWhileAnAchievementWaits
 
 TEST_F(SuppliesTest, AClaimedQuestAndAchievementFlyTheirCurrencyToItsCounter) {
   OpenMenu();
-  const auto quests = DailyQuestHandler::Instance();
-  auto& quest = quests->dailyQuestImps[static_cast<size_t>(Vuzad::Data::DailyQuestType::DestroyBosses)];
-  quest.isOpen = true;
+  // Of the three quests that pay gems, at least one is among today's five.
+  auto& quests = DailyQuestHandler::Instance()->dailyQuestImps;
+  using Vuzad::Data::DailyQuestType;
+  const auto paysGems = {DailyQuestType::DestroyBosses, DailyQuestType::MissionsComplete,
+                         DailyQuestType::CrazyIsPossible};
+  const auto open = std::ranges::find_if(paysGems, [&](auto kind) { return quests[static_cast<size_t>(kind)].isOpen; });
+  ASSERT_NE(open, paysGems.end());
+  auto& quest = quests[static_cast<size_t>(*open)];
   quest.process = quest.target;
   Vuzad::Data::AchievementHandler::Instance()->achievements[1].numberCurrentOfAchievement = 100000;
   KivManager::Instance()->OpenPopup("QuestPopup");
@@ -248,7 +253,10 @@ TEST_F(SuppliesTest, AClaimedQuestAndAchievementFlyTheirCurrencyToItsCounter) {
     for (const auto& flight : Engine::Scenes::FindAll<AnimMoneyUICtrl>()) targets.push_back(flight->targetName);
     return targets;
   };
-  Named("QuestDestroyBosses")->Get<BarQuest>()->ClaimRewardQuest();  // pays gems
+  const auto rows = Engine::Scenes::FindAll<BarQuest>();
+  const auto row = std::ranges::find_if(rows, [&](const auto& bar) { return bar->typeQuest == *open; });
+  ASSERT_NE(row, rows.end());
+  (*row)->ClaimRewardQuest();  // pays gems
   EXPECT_THAT(flying(), ::testing::ElementsAre("TargetGem"));
   Named("AchievementTabButton")->Get<Engine::Toggle>()->SetOn(true);
   RunFrames(2);
