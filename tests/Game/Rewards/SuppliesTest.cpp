@@ -142,7 +142,7 @@ TEST_F(SuppliesTest, ATicketBoughtWithExactlyItsPriceLeavesNoGold) {
   UISupplies::instance->OnClickBuyLuckyWheelTicket();  // refused, and the not-enough popup opens
   EXPECT_EQ(Wallet()->SpinTicketNumber(), 1);
   RunSeconds(0.5);
-  EXPECT_TRUE(Named("NotEnoughGold")->IsActive());
+  EXPECT_TRUE(Named("SuppliesNotEnoughGold")->IsActive());
 }
 
 TEST_F(SuppliesTest, AStarChestPaysOnceHoweverItIsClosedAndPastTheLastRowTheLastRepeats) {
