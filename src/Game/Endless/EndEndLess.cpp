@@ -16,6 +16,7 @@
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Menu/ShowPopUpChoose.h"
 #include "Game/NetSdk/Account/AccountManager.h"
+#include "Game/Rewards/Event/EventInit.h"
 #include "Game/Stages/End/EndGameUI.h"
 
 namespace {
@@ -40,7 +41,7 @@ void EndEndLess::Describe(Engine::Schema<EndEndLess>& schema) {
 
 void EndEndLess::OnStart() {
   ShowPopUpChoose::isFightEndLess = true;
-  // TODO: EventInit::ExitMode, if EventInit::IsInitialized
+  if (EventInit::IsInitialized) EventInit::Instance()->ExitMode();
   DropGoldHandler::Instance()->Exit();
   if (const auto music = MusicBase::instance()) music->StopMusic();
   SoundBase::Play(&SoundBase::EndBoss);

@@ -5,6 +5,7 @@
 #include "Game/Foundation/Data/GameUnit.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Menu/ShowPopUpChoose.h"
+#include "Game/Rewards/Event/EventInit.h"
 #include "Game/Stages/End/EndGameUI.h"
 #include "Support/GameTest.h"
 
@@ -73,6 +74,18 @@ TEST_F(ModeEndTest, AnAssaultAddsItsWavesUpToAHundred) {
   EXPECT_EQ(EndEndLess::waveCleared, 0);
   EXPECT_TRUE(Logged("Imposible"));
   EXPECT_EQ(Gold(), 3 * 40);
+}
+
+// The assault's end takes the play out of a running special event, so the event drops nothing more.
+TEST_F(ModeEndTest, TheAssaultsEndTellsARunningEventThatThePlayIsOver) {
+  const auto event = EventInit::Instance();
+  event->TimedOutEvent = false;  // an event under way
+  for (const bool running : {false, true}) {
+    EventInit::IsInitialized = running;
+    event->PlayInMode(EventInit::kAssault);
+    EndAssault(3);
+    EXPECT_EQ(event->CurrentMode, running ? EventInit::PlayMode::NONE : EventInit::kAssault);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Game/Endless/EndBoss.h"
 #include "Game/Enemy/BaseEnemyTarnel.h"
 #include "Game/Foundation/Logger.h"
+#include "Game/Rewards/Event/EventInit.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void FightBoss::RewardFightBoss() {
     }
   }
   dame = 0;
-  // TODO: when EventInit::IsInitialized, call EventInit::Instance()->BossDropOutItem(Owner().Position()).
+  if (EventInit::IsInitialized) EventInit::Instance()->BossDropOutItem(Owner().Position());
 }
 
 Engine::Ref<Engine::Object> FightBoss::SpawnCoin() { return Items()->Spawn(Star, Owner().Position()); }

@@ -2,12 +2,16 @@
 
 #include "Game/Foundation/Startup/InitGame.h"
 #include "Game/Menu/Offers/IAPComponent.h"
+#include "Game/Online/PvP/PvPManager.h"
 #include "Game/Rewards/Event/EventInit.h"
 
 namespace BrimwellTarnel::Network {
 
 void SCAppVersion::OnData() {
-  // TODO: on PvPManager's instance call OpenMaintenance for TYPE_MAINTENANCE and OpenForceUpdate for TYPE_FORCE_UPDATE.
+  const auto manager = PvPManager::Instance;
+  if (!manager) return;
+  if (type == TYPE_MAINTENANCE) manager->OpenMaintenance();
+  if (type == TYPE_FORCE_UPDATE) manager->OpenForceUpdate();
 }
 
 void SCUpdateNotify::OnData() { InitGame::NotifyUpdate = type; }

@@ -11,6 +11,7 @@
 #include "Game/Foundation/Data/GameUnit.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Menu/Map/LevelsMap.h"
+#include "Game/Rewards/Event/EventInit.h"
 
 using Vuzad::Data::AirCraftHandler;
 using Vuzad::Data::AirCraftKind;
@@ -23,6 +24,7 @@ constexpr float kButtonHeight = 50;
 constexpr int kNormalCode = 100;
 constexpr int kNormal = 0;
 constexpr int kFirstNewAircraft = 6;
+constexpr int kEventItems = 1000;
 
 void ForNewAircraft(const std::function<void(AirCraftKind)>& action) {
   for (int kind = kFirstNewAircraft; kind < AirCraftHandler::NUMBER_OF_AIRCRAFT; ++kind) {
@@ -114,8 +116,9 @@ void Cheat::OpenAllAircraft() {
 }
 
 void Cheat::AddEventItems() {
-  // TODO: add 1000 to EventInit's CurrentEventItem, unless it or the sum reaches 1000000, once the special event is
-  // built.
+  // The event's own setter keeps the count when it or the sum reaches its ceiling.
+  const auto event = EventInit::Instance();
+  event->SetCurrentEventItem(event->CurrentEventItem() + kEventItems);
 }
 
 void Cheat::AddCraftsToLastAircraft() {

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Describe.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/UI/Localization.h"
 #include "Engine/UI/Text.h"
 #include "Game/Foundation/Audio/SoundBase.h"
 #include "Game/Foundation/Data/AirCraftHandler.h"
@@ -25,8 +26,10 @@ void AircraftInformation::Describe(Engine::Schema<AircraftInformation>& schema) 
 void AircraftInformation::OnEnable() {
   // The content shows aircraft 0 until another is current.
   const int current = AirCraftHandler::Instance()->GetChoosingAirCraft();
-  if (current == static_cast<int>(currentInforIndex)) return;
+  const std::string_view language = Engine::Localization::CurrentLanguage();
+  if (current == static_cast<int>(currentInforIndex) && language == shownLanguage_) return;
   currentInforIndex = static_cast<AirCraftKind>(current);
+  shownLanguage_ = language;
   Refresh(current);
 }
 
@@ -38,8 +41,14 @@ void AircraftInformation::Refresh(int index) {
   const int shown = index < std::ssize(ListAircraft) ? index : static_cast<int>(ListAircraft.size()) - 1;
   for (int i = 0; i < std::ssize(ListAircraft); ++i) ListAircraft[i]->SetActive(i == shown);
   aircraftName->SetText(aircraft.name);
-  aircraftDesc->SetText(aircraft.description);
+  aircraftDesc->SetText(Description(index, aircraft));
   isComingSoon = aircraft.name == AircraftItem::kComingSoon;
+}
+
+std::string AircraftInformation::Description(int index, const Vuzad::Data::AirCraftInfo& aircraft) {
+  // The table's description is English; a term per aircraft, where there is one, gives it in the player's language.
+  const std::string term = "aircraft_desc_" + std::to_string(index);
+  return Engine::Localization::Has(term) ? Engine::Localization::Get(term) : aircraft.description;
 }
 
 void AircraftInformation::OnClickTry() {

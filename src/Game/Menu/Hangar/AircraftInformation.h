@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Scene/Component.h"
@@ -25,4 +27,10 @@ class AircraftInformation : public Engine::Component {
 
  protected:
   void OnEnable() override;
+
+ private:
+  static std::string Description(int index, const Vuzad::Data::AirCraftInfo& aircraft);
+
+  /// The language of the texts shown, which a change in the settings makes stale.
+  std::string_view shownLanguage_;
 };

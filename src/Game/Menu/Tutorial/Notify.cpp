@@ -50,7 +50,16 @@ void Notify::HideBox() {
 }
 
 void Notify::OnUpdate() {
-  if (hit || !Engine::Input::PointerWentDown()) return;
+  if (hit) return;
+  // The target may go while the step waits, such as a popup that the back key closed: the step is passed then, as at
+  // its start, or the layer over the menu would wait for a tap that cannot come.
+  if (!target->IsActiveInHierarchy()) {
+    hit = true;
+    if (mother) mother->DisableObjectNotify();
+    Leave();
+    return;
+  }
+  if (!Engine::Input::PointerWentDown()) return;
   if (!mustBeHitTarget || PressFound()) Hit();
 }
 

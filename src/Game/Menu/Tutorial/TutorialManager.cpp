@@ -2,8 +2,10 @@
 
 #include "Engine/Scene/Describe.h"
 #include "Engine/Time/Tweens.h"
+#include "Engine/UI/PageSnap.h"
 #include "Engine/UI/PointerEvents.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
+#include "Game/Menu/Navigation/ScrollMenuManager.h"
 #include "Game/Menu/Popups/KivManager.h"
 #include "Game/Menu/Popups/KivPopupStack.h"
 #include "Game/Menu/Tutorial/Notify.h"
@@ -16,9 +18,12 @@ void SetBack(bool on) {
   if (const auto menu = KivManager::Instance()) menu->EscIsBack = on;
 }
 
-bool PopupsOpen() {
+/// Whether something other than the home page is in front, where the controls that the steps ring are.
+bool AwayFromTheHomePage() {
   const auto stack = KivPopupStack::Instance();
-  return stack && stack->OpenCount() > 0;
+  if (stack && stack->OpenCount() > 0) return true;
+  const auto pages = ScrollMenuManager::Instance();
+  return pages && pages->horizontalScrollSnap && pages->horizontalScrollSnap->CurrentPage() != ScrollMenuManager::kHome;
 }
 
 }  // namespace
@@ -55,20 +60,27 @@ void TutorialManager::OnStart() {
 }
 
 void TutorialManager::FireTutorial() {
-  // A popup over the home page, such as the map that a won battle reopens, hides the controls that the steps ring. The
-  // tutorial lets the player through until they are back on the home page, and starts there.
-  if (PopupsOpen()) {
+  // A popup over the home page, such as the map that a won battle reopens, or another page, hides the controls that the
+  // steps ring. The tutorial lets the player through until they are back on the home page, and starts there.
+  if (AwayFromTheHomePage()) {
     BlockInput(false);
     Run(StartOnTheHomePage());
     return;
   }
   BlockInput(true);
   SetBack(false);
+  running_ = true;
   NextNotify();
 }
 
+void TutorialManager::OnUpdate() {
+  // The upgrade view and the first gift hand the back key back when they are done with it; the tutorial keeps it off
+  // until its last step, or the back key would close what a step rings, or open the quit popup under the layer.
+  if (running_) SetBack(false);
+}
+
 Engine::Routine TutorialManager::StartOnTheHomePage() {
-  while (PopupsOpen()) co_await Engine::NextFrame();
+  while (AwayFromTheHomePage()) co_await Engine::NextFrame();
   FireTutorial();
 }
 
@@ -85,6 +97,7 @@ void TutorialManager::NextNotify() {
 }
 
 void TutorialManager::Finish() {
+  running_ = false;
   Owner().SetActive(false);
   if (currentNotify >= 0 && currentNotify < std::ssize(queueNotify)) queueNotify[currentNotify]->ForceEventOn();
   completed = true;

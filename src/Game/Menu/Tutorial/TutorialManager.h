@@ -40,6 +40,7 @@ class TutorialManager : public Corvane::CrvSingleton<TutorialManager> {
 
  protected:
   void OnStart() override;
+  void OnUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -48,4 +49,5 @@ class TutorialManager : public Corvane::CrvSingleton<TutorialManager> {
   Engine::Routine StartOnTheHomePage();
 
   bool subscribed_ = false;
+  bool running_ = false;
 };

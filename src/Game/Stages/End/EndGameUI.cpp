@@ -25,6 +25,7 @@
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Foundation/Tables/BattleSheets.h"
 #include "Game/Menu/Map/LevelsMap.h"
+#include "Game/Menu/Offers/Starter/BuyPlaneTry.h"
 #include "Game/Menu/Rating/RatingSystem.h"
 #include "Game/Menu/ShowPopUpChoose.h"
 #include "Game/NetSdk/Account/AccountManager.h"
@@ -150,7 +151,7 @@ void EndGameUI::RecordVictory() {
 }
 
 void EndGameUI::RecordDefeat() const {
-  // TODO: BuyPlaneTry::isPlayPlaneTry = false
+  BuyPlaneTry::isPlayPlaneTry = false;
   FirebaseLogger::LogLevelFail(CampaignPlay::LevelCode(), FirebaseLogger::EVENT_LEVEL_FAIL,
                                ShowPopUpChoose::modePlay + 1);
   FirebaseLogger::LogLevelFail(CampaignPlay::ModeName(), ShowPopUpChoose::openLevel, LevelsMap::logLevelHighest);

@@ -59,7 +59,7 @@ void ItemModeReward::TriggerReward() {
   if (const std::string_view currency = LoggedCurrency(type); !currency.empty()) {
     // Named after the popup that pays, whichever mode was played last.
     const auto popup = Owner().GetInParents<UIMode>();
-    const bool assault = popup && popup->mode == kAssaultPlay;
+    const bool assault = popup && popup->IsAssault();
     LogManager::LogResource("source", "play_mode", assault ? "assault" : "intercept", currency, _value,
                             ClientDataCache::OpenLevelNormal());
   }

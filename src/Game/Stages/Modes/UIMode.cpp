@@ -125,6 +125,7 @@ void UIMode::ResetProcess() {
   BuildSlots();
   for (const auto& item : items) item->SetUnused();
   _scrollReward->ResetProgress();
+  reachTheEndObj->SetActive(false);
 }
 
 void UIMode::AutoPick() {

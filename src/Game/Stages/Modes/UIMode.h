@@ -5,7 +5,7 @@
 
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Component.h"
-#include "Game/Stages/Modes/PlayMode.h"
+#include "Game/Rewards/Event/EventInit.h"
 
 namespace Engine {
 class Text;
@@ -31,8 +31,10 @@ class UIMode : public Engine::Component {
   /// A new day: every slot free, and the track back at its start. Not for a popup that was never opened.
   void ResetProcess();
   void ReachEndOfData();
+  bool IsAssault() const { return mode == EventInit::kAssault; }
 
-  PlayMode mode = kAssaultPlay;
+  /// The assault's popup for `INFINITY`, the intercept's for any other mode.
+  EventInit::PlayMode mode = EventInit::kAssault;
   /// By aircraft index.
   std::vector<Engine::Sprite> aircratfArtWork;
   Engine::Ref<Engine::Text> highestText;
@@ -46,7 +48,6 @@ class UIMode : public Engine::Component {
   void CheckContent() const override;
 
  private:
-  bool IsAssault() const { return mode == kAssaultPlay; }
   void Init();
   void BuildSlots();
   void AutoPick();

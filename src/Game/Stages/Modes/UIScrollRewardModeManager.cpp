@@ -68,6 +68,7 @@ void UIScrollRewardModeManager::Setup(int starter, int max) {
       pages, [starter](const RewardAndMilestone& each) { return starter >= each.starter && starter < each.Max(); });
   if (page == pages.end()) {
     _reachedLast = true;
+    _currentItem = itemA;
     ShowFinished();
     return;
   }
@@ -199,13 +200,14 @@ void UIScrollRewardModeManager::MoveNextItem() {
   _isTurnA = !_isTurnA;
 }
 
+// A finished track starts again as well: a day that collected every reward leaves nothing collected for the next.
 void UIScrollRewardModeManager::ResetProgress() {
-  if (_currentScore <= 0) return;
+  if (_currentScore <= 0 && !_reachedLast) return;
   if (_preventTouch) {
     _marked = true;
     return;
   }
-  _marked = false;
+  _marked = _reachedLast = false;
   _currentScore = _currentIndex = _nextIndex = _indexTrigger = 0;
   theProgress->SetFillAmount(0);
   const RewardAndMilestone& first = theData.allData.at(0);

@@ -1,11 +1,14 @@
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Time/Clock.h"
 #include "Game/Corvane/Core/LevelManager.h"
 #include "Game/Endless/EndBoss.h"
 #include "Game/Enemy/Intercept/FightBoss.h"
 #include "Game/Enemy/Warnings/DestroyWarningNotFollowPlayer.h"
+#include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Player/Items/Item.h"
 #include "Game/Player/Items/ItemWingman.h"
 #include "Game/Player/Items/Stars.h"
+#include "Game/Rewards/Event/EventInit.h"
 #include "Support/GameTest.h"
 #include "Support/Tables.h"
 
@@ -127,6 +130,36 @@ TEST_F(FightBossTest, ShotDownItEndsTheFightAtOnceAndEveryHitCounts) {
   EXPECT_FALSE(Fighting());
   EXPECT_TRUE(won);
   EXPECT_FALSE(boss->checkEndFightBoss);
+}
+
+class FightBossEventTest : public GameTest {};
+
+// A payment also asks a running special event for its intercept drop, and only a running one.
+TEST_F(FightBossEventTest, APaymentAsksARunningEventForItsDrop) {
+  ClientDataCache::SetSpecial_Event_Expired_Time(Engine::Clock::Now().AddDays(20));
+  AddFile("templates/TestItem.yaml", "EventItemInGame: {itemType: SpecialItem}");
+  LoadSceneText("children: [{use: Services}]");
+  RunFrames(2);
+  const auto event = EventInit::Instance();
+  event->itemTemplate = Engine::Template::Load("TestItem");
+  event->PlayInMode(EventInit::PlayMode::INTERSEPT);
+  const int before = event->modeIntercept.numberOfItemGot;
+
+  for (const bool running : {false, true}) {
+    EventInit::IsInitialized = running;
+    LoadSceneText(R"(
+children:
+  - {name: Plane, tag: Player, position: [0, -6]}
+  - {use: battle/Pools}
+  - use: battle/Level
+    waves: [{use: battle/Wave, turns: [{use: turns/Stream, enemy: Dreadwing, path: InterceptCourse}]}]
+)");
+    Ref<FightBoss> boss;
+    while (!(boss = Engine::Scenes::Find<FightBoss>())) RunFrames();
+    boss->RewardFightBoss();
+  }
+  EXPECT_GT(event->modeIntercept.numberOfItemGot, before);
+  EXPECT_EQ(event->modeIntercept.numberOfItemGot - before, event->modeIntercept.NumberItemCanDrop);
 }
 
 }  // namespace

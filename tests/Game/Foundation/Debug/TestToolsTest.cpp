@@ -4,6 +4,7 @@
 #include "Game/Foundation/Debug/TestSaveGame.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Menu/Map/LevelsMap.h"
+#include "Game/Rewards/Event/EventInit.h"
 #include "Support/GameTest.h"
 
 namespace {
@@ -28,6 +29,18 @@ TEST_F(TestToolsTest, OpeningLevelsStopsAtTheLastOne) {
   EXPECT_GT(ClientDataCache::GetLevelStarCountXY(50, 0), 0);
   cheat->OpenNextLevels();
   EXPECT_EQ(cheat->_lvIncrease, 51);
+}
+
+TEST_F(TestToolsTest, EventItemsAreAddedByTheThousandBelowTheCeiling) {
+  LoadSceneText("children: [{use: Services}, {name: Tools, Cheat: }]");
+  RunFrames(2);
+  const auto event = EventInit::Instance();
+  event->SetCurrentEventItem(5);
+  The<Cheat>()->AddEventItems();
+  EXPECT_EQ(event->CurrentEventItem(), 1005);
+  event->SetCurrentEventItem(999500);
+  The<Cheat>()->AddEventItems();
+  EXPECT_EQ(event->CurrentEventItem(), 999500);
 }
 
 TEST_F(TestToolsTest, TheSaveTestStoresTheFirstRecordAndReadsItBack) {

@@ -1,7 +1,9 @@
+#include "Engine/Animation/Skeleton.h"
 #include "Engine/Motion/Bullet.h"
 #include "Engine/UI/AnimatedView.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/ColorEffect.h"
+#include "Engine/UI/RectTransform.h"
 #include "Game/Corvane/Core/CrvBullet.h"
 #include "Game/Foundation/Data/AirCraftHandler.h"
 #include "Game/Foundation/Data/GameUnit.h"
@@ -55,6 +57,25 @@ TEST_F(HangarTest, ASavedAircraftOutsideTheTenIsClamped) {
   StepBarSelectPlane::Instance()->ReturnToSavePlane();
   EXPECT_EQ(StepBarSelectPlane::Instance()->IDPlane, 0);
   EXPECT_TRUE(Named("Display/Look0")->IsActive());
+}
+
+TEST_F(HangarTest, TheAircraftRisesIntoViewAndItsWingmenClimbInBesideItAndBob) {
+  AirCraftHandler::Instance()->UnlockWingmanKind(0);
+  OpenMenu();
+  const auto wingman = Named("Display/Look0/WingmanLeft")->Get<Engine::RectTransform>();
+  ASSERT_TRUE(wingman->Owner().IsActiveInHierarchy());
+  RunSeconds(0.1);
+  EXPECT_NEAR(wingman->AnchoredPosition().y, -180.f, 1.f);  // waiting below the aircraft to climb in
+  RunSeconds(0.9);
+  const float settled = wingman->AnchoredPosition().y;
+  EXPECT_NEAR(settled, -85.f, 6.f);
+  RunSeconds(0.25);
+  EXPECT_NE(wingman->AnchoredPosition().y, settled);
+  EXPECT_FLOAT_EQ(wingman->AnchoredPosition().x, -180.f);
+  // The rise is over, and the hover runs on the second track.
+  const auto look = Named("Display/Look0")->Get<Engine::Skeleton>();
+  EXPECT_EQ(look->AnimationName(1), StepBarSelectPlane::IdleAnim);
+  EXPECT_EQ(Named("Display/Look0/Plane")->LocalScale().x, 1.f);
 }
 
 TEST_F(HangarTest, WhatIsOwnedAlreadyIsNotSoldAgain) {

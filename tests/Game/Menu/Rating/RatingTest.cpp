@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "Game/Menu/Rating/RatingSystem.h"
+#include "Platform/Settings.h"
 #include "Support/GameTest.h"
 
 namespace {
@@ -26,6 +29,33 @@ TEST_F(RatingTest, TheFeedbackMailEscapesItsSubjectAndBody) {
   EXPECT_THAT(mail, testing::StartsWith("mailto:pilots@example.org?subject=Veldra%20FEEDBACK&body=Please%20enter"));
   EXPECT_EQ(mail.find(' '), std::string::npos);
   EXPECT_EQ(mail.find('+'), std::string::npos);
+}
+
+TEST_F(RatingTest, EveryWayOutOfThePromptLiftsTheBlocker) {
+  using Exit = std::function<void(RatingSystem&)>;
+  const std::pair<const char*, Exit> exits[] = {
+      {"rate now", [](RatingSystem& r) { r.RateNow(); }},
+      {"close", [](RatingSystem& r) { r.CloseRating(); }},
+      {"lower, then close the mail offer", [](RatingSystem& r) { r.RateLower(), r.CloseMailTo(); }},
+      {"lower, then write", [](RatingSystem& r) { r.RateLower(), r.MailTo(); }},
+  };
+  LoadTables();
+  Platform::Preferences::SetInt("Key_Demo", 1);
+  Platform::Preferences::SetInt("Key_FirstAchievement", 1);
+  Platform::Preferences::SetInt("First_Time_Free_Gems", 1);
+  for (const auto& [name, leave] : exits) {
+    SCOPED_TRACE(name);
+    LoadScene("Menu");
+    RunFrames(2);
+    const auto rating = The<RatingSystem>();
+    rating->Blocker->SetActive(true);
+    rating->Rating->SetActive(true);
+    leave(*rating);
+    RunSeconds(0.5);
+    EXPECT_FALSE(rating->Blocker->IsActive());
+    EXPECT_FALSE(rating->Rating->IsActive());
+    EXPECT_FALSE(rating->MailToUs->IsActive());
+  }
 }
 
 }  // namespace

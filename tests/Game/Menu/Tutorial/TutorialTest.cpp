@@ -1,7 +1,9 @@
+#include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Menu/Tutorial/Notify.h"
 #include "Game/Menu/Tutorial/TutorialManager.h"
+#include "Game/Menu/Tutorial/TutorialSkill.h"
 #include "Support/GameTest.h"
 
 namespace {
@@ -58,6 +60,18 @@ TEST_F(TutorialTest, LeavingMidStepGivesTheInputBackWithoutThePopupManager) {
   EXPECT_FALSE(input);
 }
 
+TEST_F(TutorialTest, AStepWhoseTargetGoesWhileItWaitsIsPassed) {
+  LoadTwoSteps(0);
+  The<TutorialManager>()->FireTutorial();
+  RunFrames(2);
+  ASSERT_TRUE(Named("First")->IsActive());
+  // Such as a popup that was closed under the step.
+  Named("Target")->SetActive(false);
+  RunFrames(2);
+  EXPECT_TRUE(The<TutorialManager>()->completed);
+  EXPECT_FALSE(Named("First")->IsActive());
+}
+
 TEST_F(TutorialTest, ADoneTutorialIsNotOfferedAgain) {
   LoadTwoSteps(0);
   The<TutorialManager>()->FireTutorial();
@@ -68,6 +82,29 @@ TEST_F(TutorialTest, ADoneTutorialIsNotOfferedAgain) {
 
   LoadTwoSteps(0);
   EXPECT_FALSE(Named("Tutorial")->IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+class TutorialSkillTest : public GameTest {
+ protected:
+  TutorialSkillTest() { LoadTables(); }
+};
+
+TEST_F(TutorialSkillTest, TheSkillHintShowsWhenAskedForUntilTheSkillIsFirstUsed) {
+  LoadScene("Level1");
+  RunFrames(2);
+  const auto hint = Named("SkillGroup/Skill/TapHint");
+  EXPECT_FALSE(hint->IsActive());
+  TutorialSkill::ShowTutorialSkill.Raise();
+  EXPECT_TRUE(hint->IsActive());
+
+  Named("SkillGroup/Skill")->Get<Engine::Button>()->Click();
+  EXPECT_FALSE(hint->IsActive());
+  TutorialSkill::ShowTutorialSkill.Raise();
+  EXPECT_FALSE(hint->IsActive());
 }
 
 }  // namespace

@@ -102,6 +102,14 @@ TEST_F(MilestoneTrackTest, PassingTheLastMilestoneFinishesTheTrack) {
   EXPECT_TRUE(Ticked("PageA", 0));
   EXPECT_EQ(Fill(), 1);
   EXPECT_EQ(wallet.GemNumber(), 50);
+
+  // The next day starts it again from the first page, with nothing collected.
+  Named("ModeAssault")->Get<UIMode>()->ResetProcess();
+  EXPECT_FALSE(track->ReachedLast());
+  EXPECT_FALSE(Named("ModeAssault/Frame/Body/AllCollected")->IsActiveInHierarchy());
+  EXPECT_EQ(Score("PageA", 2), "10");
+  EXPECT_FALSE(Ticked("PageA", 0));
+  EXPECT_EQ(Fill(), 0);
 }
 
 TEST_F(MilestoneTrackTest, TheContentCheckRefusesAStepLargerThanAGapBetweenMilestones) {
