@@ -296,3 +296,16 @@ TEST_F(SuppliesTest, TheEventsTimeLeftIsWorkedOutFromItsExpiryAtEachOpening) {
   RunSeconds(0.5);
   EXPECT_EQ(Named("Countdown/Label")->Get<Engine::Text>()->GetText(), "Ends in 1d 5h");
 }
+
+TEST_F(SuppliesTest, AFreeGiftsGemsAndGoldFlyFromTheirAmounts) {
+  OpenMenu();
+  const auto gifts = The<FreeGiftTab>();
+  gifts->PoolAnimGem(0);
+  gifts->PoolAnimStar(0);
+  std::vector<std::string> targets;
+  for (const auto& flight : Engine::Scenes::FindAll<AnimMoneyUICtrl>()) {
+    EXPECT_EQ(flight->Owner().Parent().Get(), gifts->parrentGemSpawnUI.Get());
+    targets.push_back(flight->targetName);
+  }
+  EXPECT_THAT(targets, ::testing::UnorderedElementsAre("TargetGem", "TargetStar"));
+}
