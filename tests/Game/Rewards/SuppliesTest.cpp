@@ -1,6 +1,11 @@
 #include <stdexcept>
 
+#include <gmock/gmock.h>
+
 #include "Engine/Core/Schema.h"
+#include "Engine/Motion/Pool.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Time/Clock.h"
 #include "Engine/UI/AnimatedView.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
@@ -11,12 +16,14 @@
 #include "Game/Foundation/Data/GameUnit.h"
 #include "Game/Foundation/Saves/AntiCheat.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
+#include "Game/Menu/Effects/AnimMoneyUICtrl.h"
 #include "Game/Menu/Popups/KivManager.h"
 #include "Game/Rewards/Boxes/LuckyBoxRewardUI.h"
 #include "Game/Rewards/Boxes/TimerLuckyBoxInterface.h"
 #include "Game/Rewards/Gifts/FreeGiftTab.h"
 #include "Game/Rewards/Notify/NotificationUIAuto.h"
 #include "Game/Rewards/Quests/AchievementBar.h"
+#include "Game/Rewards/Quests/BarQuest.h"
 #include "Game/Rewards/Quests/ChestReward.h"
 #include "Game/Rewards/Quests/QuestAndChest.h"
 #include "Game/Rewards/Supplies/UISupplies.h"
@@ -222,4 +229,83 @@ TEST_F(SuppliesTest, ClaimingTheLastQuestKeepsTheQuestDotWhileAnAchievementWaits
   EXPECT_TRUE(Shown("Quests/Dot"));
   EXPECT_FALSE(Shown("QuestTabButton/Dot"));
   EXPECT_TRUE(Shown("AchievementTabButton/Dot"));
+}
+
+TEST_F(SuppliesTest, AClaimedQuestAndAchievementFlyTheirCurrencyToItsCounter) {
+  OpenMenu();
+  // Of the three quests that pay gems, at least one is among today's five.
+  auto& quests = DailyQuestHandler::Instance()->dailyQuestImps;
+  using Vuzad::Data::DailyQuestType;
+  const auto paysGems = {DailyQuestType::DestroyBosses, DailyQuestType::MissionsComplete,
+                         DailyQuestType::CrazyIsPossible};
+  const auto open = std::ranges::find_if(paysGems, [&](auto kind) { return quests[static_cast<size_t>(kind)].isOpen; });
+  ASSERT_NE(open, paysGems.end());
+  auto& quest = quests[static_cast<size_t>(*open)];
+  quest.process = quest.target;
+  Vuzad::Data::AchievementHandler::Instance()->achievements[1].numberCurrentOfAchievement = 100000;
+  KivManager::Instance()->OpenPopup("QuestPopup");
+  RunSeconds(0.5);
+
+  const auto pool = Engine::Pool::NamedOrNew("SpawnGemUIAchievement");
+  const int before = pool->CopiesMade();
+  const auto flying = [] {
+    std::vector<std::string> targets;
+    for (const auto& flight : Engine::Scenes::FindAll<AnimMoneyUICtrl>()) targets.push_back(flight->targetName);
+    return targets;
+  };
+  const auto rows = Engine::Scenes::FindAll<BarQuest>();
+  const auto row = std::ranges::find_if(rows, [&](const auto& bar) { return bar->typeQuest == *open; });
+  ASSERT_NE(row, rows.end());
+  (*row)->ClaimRewardQuest();  // pays gems
+  EXPECT_THAT(flying(), ::testing::ElementsAre("TargetGem"));
+  Named("AchievementTabButton")->Get<Engine::Toggle>()->SetOn(true);
+  RunFrames(2);
+  Named("AchievementEnemies")->Get<AchievementBar>()->ClaimReward();  // pays gold
+  EXPECT_THAT(flying(), ::testing::ElementsAre("TargetStar"));
+  EXPECT_EQ(pool->CopiesMade(), before + 2);
+}
+
+TEST_F(SuppliesTest, TheWeaponsDotFollowsTheModulesAndTheModeDotsTheSlotsPlayedAtStart) {
+  ClientDataCache::SetAssaultACChosen(1110);
+  ClientDataCache::SetBossACChosen(1111);
+  Wallet()->SetModuleAfter(100000);
+  Wallet()->SetGemAfter(0);
+  OpenMenu();
+  EXPECT_TRUE(Shown("NavWeapons/Dot"));
+  EXPECT_TRUE(Shown("Modes/Assault/Dot"));
+  EXPECT_FALSE(Shown("Modes/Intercept/Dot"));
+
+  Wallet()->MinusModule(Wallet()->ModuleNumber());
+  EXPECT_FALSE(Shown("NavWeapons/Dot"));
+  ClientDataCache::SetAssaultACChosen(1111);  // read at start only
+  RunFrames(2);
+  EXPECT_TRUE(Shown("Modes/Assault/Dot"));
+}
+
+TEST_F(SuppliesTest, TheEventsTimeLeftIsWorkedOutFromItsExpiryAtEachOpening) {
+  ClientDataCache::SetSpecial_Event_Expired_Time(Engine::Clock::Now() +
+                                                 Engine::TimeSpan::FromMinutes((3 * 24 + 5) * 60 + 30));
+  OpenMenu();
+  KivManager::Instance()->OpenPopup("EventPopup");
+  RunSeconds(0.5);
+  EXPECT_EQ(Named("Countdown/Label")->Get<Engine::Text>()->GetText(), "Ends in 3d 5h");
+  KivManager::Instance()->Back();
+  RunSeconds(0.5);
+  Engine::Clock::Shift(2 * 86400);  // the menu left open for two days
+  KivManager::Instance()->OpenPopup("EventPopup");
+  RunSeconds(0.5);
+  EXPECT_EQ(Named("Countdown/Label")->Get<Engine::Text>()->GetText(), "Ends in 1d 5h");
+}
+
+TEST_F(SuppliesTest, AFreeGiftsGemsAndGoldFlyFromTheirAmounts) {
+  OpenMenu();
+  const auto gifts = The<FreeGiftTab>();
+  gifts->PoolAnimGem(0);
+  gifts->PoolAnimStar(0);
+  std::vector<std::string> targets;
+  for (const auto& flight : Engine::Scenes::FindAll<AnimMoneyUICtrl>()) {
+    EXPECT_EQ(flight->Owner().Parent().Get(), gifts->parrentGemSpawnUI.Get());
+    targets.push_back(flight->targetName);
+  }
+  EXPECT_THAT(targets, ::testing::UnorderedElementsAre("TargetGem", "TargetStar"));
 }

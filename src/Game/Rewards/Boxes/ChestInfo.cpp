@@ -78,8 +78,7 @@ void ChestInfo::OnEnable() {
 void ChestInfo::ShowProgress() {
   const bool ready = _viewBoxSeen >= _exchangeAds;
   buttonOpenChest->SetActive(ready);
-  if (progress) progress->Owner().SetActive(!ready);
-  if (progressContent) progressContent->Owner().SetActive(!ready);
+  ShowProgressBar(!ready);
   if (ready) return;
   if (progress && _exchangeAds > 0) progress->SetFillAmount(static_cast<float>(_viewBoxSeen) / _exchangeAds);
   if (progressContent) progressContent->SetText(Engine::Format("({0}/{1})", _viewBoxSeen, _exchangeAds));
@@ -89,8 +88,16 @@ void ChestInfo::RefreshButtons() {
   const bool hasTicket = Tickets() > 0;
   buttonOpenChest->SetActive(hasTicket);
   buttonPriceChest->SetActive(!hasTicket);
-  if (progress) progress->Owner().SetActive(false);
-  if (progressContent) progressContent->Owner().SetActive(false);
+  ShowProgressBar(false);
+}
+
+void ChestInfo::ShowProgressBar(bool shown) const {
+  if (progressContent) progressContent->Owner().SetActive(shown);
+  if (!progress) return;
+  progress->Owner().SetActive(shown);
+  // A fill and a label on one track make a bar, whose empty track would otherwise be left behind.
+  const auto track = progress->Owner().Parent();
+  if (track && progressContent && progressContent->Owner().Parent().Get() == track.Get()) track->SetActive(shown);
 }
 
 void ChestInfo::OnClickOpenBoxChestInfo() {

@@ -37,6 +37,7 @@ class ChestInfo : public Engine::Component {
   void OnEnable() override;
 
  private:
+  void ShowProgressBar(bool shown) const;
   bool IsEpic() const { return type == BoxType::EpicBox; }
   int Tickets() const;
   void ShowCount();

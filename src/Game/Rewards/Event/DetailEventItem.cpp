@@ -15,8 +15,9 @@ void DetailEventItem::Describe(Engine::Schema<DetailEventItem>& schema) {
 }
 
 void DetailEventItem::SetReward(ExtendConstKey::RewardType type, int value) {
-  const int count = static_cast<int>(rewardedSprites.size());
-  if (count > 0 && iconReward) iconReward->SetSprite(rewardedSprites[std::min(static_cast<int>(type), count - 1)]);
+  if (_lenSprite < 0) _lenSprite = static_cast<int>(rewardedSprites.size());
+  if (_lenSprite > 0 && iconReward)
+    iconReward->SetSprite(rewardedSprites[std::min(static_cast<int>(type), _lenSprite - 1)]);
   SetValue(value);
 }
 

@@ -22,4 +22,7 @@ class DetailEventItem : public Engine::Component {
   std::vector<Engine::Sprite> rewardedSprites;  // by reward type
   Engine::Ref<Engine::Image> iconReward;
   Engine::Ref<Engine::Text> textValue;
+
+ private:
+  int _lenSprite = -1;  // the number of icons, counted on first use
 };

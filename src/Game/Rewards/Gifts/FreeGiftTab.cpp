@@ -24,6 +24,7 @@
 #include "Game/Foundation/Tables/RewardSheets.h"
 #include "Game/Menu/Popups/KivManager.h"
 #include "Game/Rewards/Boxes/LuckyBoxRewardUI.h"
+#include "Game/Rewards/Common/MoneyFlyIn.h"
 #include "Game/Rewards/Notify/NotificationUIAuto.h"
 #include "Game/Rewards/Supplies/UISupplies.h"
 #include "Game/Rewards/Timers/StoredTime.h"
@@ -35,7 +36,6 @@ namespace {
 constexpr int kSecondsInDay = 86400;
 constexpr int kRollTop = 100;  // rows are picked on 0 to 100, both ends included
 constexpr float kBoxOpenSeconds = 1.1f;
-constexpr float kFlyInSeconds = 0.8f;
 constexpr int kGoldFlyIn = 0, kGemFlyIn = 1;
 constexpr int kNormalTrack = 0, kEpicTrack = 1;
 
@@ -329,10 +329,6 @@ void FreeGiftTab::PoolAnimStar(int /*amount*/) { SpawnFlyIn(kGoldFlyIn, parrentS
 void FreeGiftTab::PoolAnimGem(int /*amount*/) { SpawnFlyIn(kGemFlyIn, parrentGemSpawnUI, rectCloneGemSpawnUI); }
 
 void FreeGiftTab::SpawnFlyIn(int kind, const Engine::Ref<Engine::Object>& parent,
-                             const Engine::Ref<Engine::Object>& from) {
-  if (kind >= static_cast<int>(typeSpawnUIObj.size()) || !typeSpawnUIObj[kind] || !parent) return;
-  const auto icon = Engine::Pooler::Spawn(typeSpawnUIObj[kind], {.parent = parent});
-  if (from) icon->SetPosition(from->Position());
-  Engine::Tweens::Move(icon, parent->Position(), kFlyInSeconds).InRealTime();
-  Engine::DelayedCall(icon, kFlyInSeconds, [icon] { Engine::Pooler::Despawn(icon); }).InRealTime();
+                             const Engine::Ref<Engine::RectTransform>& from) const {
+  if (kind < static_cast<int>(typeSpawnUIObj.size())) Rewards::FlyMoney(typeSpawnUIObj[kind], parent, from);
 }

@@ -16,6 +16,7 @@ class Image;
 class Skeleton;
 class ParticleSystem;
 class Popup;
+class RectTransform;
 }  // namespace Engine
 
 /// The supplies page's free gifts, paid for by rewarded ads under daily quotas: gems and gold at once, and the two
@@ -70,7 +71,7 @@ class FreeGiftTab : public Engine::Component {
   /// Fly-ins: 0 gold, 1 gems.
   std::vector<Engine::Template> typeSpawnUIObj;
   Engine::Ref<Engine::Object> parrentStarSpawnUI, parrentGemSpawnUI;
-  Engine::Ref<Engine::Object> rectCloneGemSpawnUI, rectCloneStarSpawnUI;
+  Engine::Ref<Engine::RectTransform> rectCloneGemSpawnUI, rectCloneStarSpawnUI;
 
  protected:
   void OnWake() override;
@@ -85,6 +86,7 @@ class FreeGiftTab : public Engine::Component {
   void ShowLeft(const Engine::Ref<Engine::Button>& button, const Engine::Ref<Engine::Text>& text, int left) const;
   void OpenFreeBox(BoxType box);
   void PlayIdle() const;
-  void SpawnFlyIn(int kind, const Engine::Ref<Engine::Object>& parent, const Engine::Ref<Engine::Object>& from);
+  void SpawnFlyIn(int kind, const Engine::Ref<Engine::Object>& parent,
+                  const Engine::Ref<Engine::RectTransform>& from) const;
   static void SpendAd(int& left, const Engine::Ref<Engine::Button>& button);
 };

@@ -1,10 +1,14 @@
 #include "Game/Rewards/Notify/NotificationUIAuto.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Describe.h"
 #include "Game/Foundation/Data/AchievementHandler.h"
 #include "Game/Foundation/Data/GameUnit.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
+#include "Game/Menu/Hangar/Advanced/AdvancedUpgradeUITab.h"
+#include "Game/Menu/Hangar/Advanced/MenuAdvancedUpgrade.h"
 #include "Game/Rewards/Gifts/FreeGiftTab.h"
 
 using Vuzad::Data::AchievementHandler;
@@ -24,6 +28,7 @@ void NotificationUIAuto::Describe(Engine::Schema<NotificationUIAuto>& schema) {
   schema.Field("objNotifyTabQuest", &NotificationUIAuto::objNotifyTabQuest);
   schema.Field("objNotifyTabAchievement", &NotificationUIAuto::objNotifyTabAchievement);
   schema.Field("freeGiftTab", &NotificationUIAuto::freeGiftTab);
+  schema.Field("menuAdvancedUpgrade", &NotificationUIAuto::menuAdvancedUpgrade);
   schema.Field("objNotifyAdvanced", &NotificationUIAuto::objNotifyAdvanced);
   schema.Field("objNotifyAssaultButton", &NotificationUIAuto::objNotifyAssaultButton);
   schema.Field("objNotifyInterceptButton", &NotificationUIAuto::objNotifyInterceptButton);
@@ -126,9 +131,9 @@ void NotificationUIAuto::OnAchievementClaim() {
 }
 
 bool NotificationUIAuto::CheckAdvancedUpgrade() const {
-  // TODO: once the hangar's MenuAdvancedUpgrade is in, add the field menuAdvancedUpgrade and answer whether any tab of
-  // its listAdvancedTab passes AdvancedUpgradeUITab::CheckConditionBlink.
-  return false;
+  if (!menuAdvancedUpgrade) return false;
+  return std::ranges::any_of(menuAdvancedUpgrade->listAdvancedTab,
+                             [](const auto& tab) { return tab && tab->CheckConditionBlink(); });
 }
 
 void NotificationUIAuto::ShowAdvancedUpgradeUINotifyUI() { Show(objNotifyAdvanced, CheckAdvancedUpgrade()); }

@@ -4,6 +4,7 @@
 #include "Game/Foundation/Data/DailyQuestHandler.h"
 
 class FreeGiftTab;
+class MenuAdvancedUpgrade;
 
 /// The menu's red dots for what can be collected: spins, boxes, free gifts, quests and achievements, advanced weapons
 /// and the day's slots of the assault and intercept modes. Other screens reach it through `instance`, which is empty
@@ -38,6 +39,7 @@ class NotificationUIAuto : public Engine::Component {
   Engine::Ref<Engine::Object> objNotifyQuest;
   Engine::Ref<Engine::Object> objNotifyTabQuest;
   Engine::Ref<Engine::Object> objNotifyTabAchievement;
+  Engine::Ref<MenuAdvancedUpgrade> menuAdvancedUpgrade;
   Engine::Ref<FreeGiftTab> freeGiftTab;
   Engine::Ref<Engine::Object> objNotifyAdvanced;
   Engine::Ref<Engine::Object> objNotifyAssaultButton;

@@ -8,6 +8,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Foundation/Audio/SoundBase.h"
+#include "Game/Rewards/Common/MoneyFlyIn.h"
 #include "Game/Rewards/Quests/AchievementManager.h"
 
 using Vuzad::Data::AchievementHandler;
@@ -30,6 +31,9 @@ void AchievementBar::Describe(Engine::Schema<AchievementBar>& schema) {
   schema.Field("btnGetReward", &AchievementBar::btnGetReward).Required();
   schema.Field("typeA", &AchievementBar::typeA);
   schema.Field("isSpawnUI", &AchievementBar::isSpawnUI);
+  schema.Field("typeSpawnUIObj", &AchievementBar::typeSpawnUIObj);
+  schema.Field("parrentSpawnUI", &AchievementBar::parrentSpawnUI);
+  schema.Field("rectCloneSpawnUI", &AchievementBar::rectCloneSpawnUI);
   schema.Operation("ClaimReward", &AchievementBar::ClaimReward);
   schema.Operation("Cheat", &AchievementBar::Cheat);
   schema.Operation("SetupFirstTime", &AchievementBar::SetupFirstTime);
@@ -73,6 +77,7 @@ void AchievementBar::ClaimReward() {
   delayClaimAchievement = false;
   AchievementHandler::Instance()->ClaimAchivement(typeA);
   ChangeUIAchievement();
+  if (isSpawnUI) Rewards::FlyMoney(typeSpawnUIObj, parrentSpawnUI, rectCloneSpawnUI);
   Engine::DelayedCall(this, kClaimDebounce, [this] { delayClaimAchievement = true; }).InRealTime();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Template.h"
 #include "Game/Foundation/Data/AchievementHandler.h"
 
 namespace Engine {
 class Image;
 class Text;
 class Button;
+class RectTransform;
 }  // namespace Engine
 
 /// One achievement's row: its progress toward the current step, that step's reward and the claim button.
@@ -30,6 +32,10 @@ class AchievementBar : public Engine::Component {
   bool onTop = false;
   bool isSpawnUI = false;
   bool delayClaimAchievement = true;
+  /// The gem fly-in: its group, where it is spawned and where it starts.
+  Engine::Template typeSpawnUIObj;
+  Engine::Ref<Engine::Object> parrentSpawnUI;
+  Engine::Ref<Engine::RectTransform> rectCloneSpawnUI;
 
   Vuzad::Data::AchievementImp& data() const;
 

@@ -7,6 +7,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Foundation/Audio/SoundBase.h"
+#include "Game/Rewards/Common/MoneyFlyIn.h"
 #include "Game/Rewards/Quests/QuestManager.h"
 
 using Vuzad::Data::DailyQuestHandler;
@@ -28,6 +29,9 @@ void BarQuest::Describe(Engine::Schema<BarQuest>& schema) {
   schema.Field("txtValueClaim", &BarQuest::txtValueClaim).Required();
   schema.Field("btnClaim", &BarQuest::btnClaim).Required();
   schema.Field("typeQuest", &BarQuest::typeQuest);
+  schema.Field("typeSpawnUIObj", &BarQuest::typeSpawnUIObj);
+  schema.Field("parrentSpawnUI", &BarQuest::parrentSpawnUI);
+  schema.Field("rectCloneSpawnUI", &BarQuest::rectCloneSpawnUI);
   schema.Operation("ClaimRewardQuest", &BarQuest::ClaimRewardQuest);
   schema.Operation("CheatProgress", &BarQuest::CheatProgress);
   schema.Operation("ResetQuest", &BarQuest::ResetQuest);
@@ -75,6 +79,7 @@ void BarQuest::ClaimRewardQuest() {
   quests->ClaimQuest(typeQuest);
   if (const auto manager = QuestManager::instance) manager->SetupProgressQuest();
   ShowClaimed();
+  Rewards::FlyMoney(typeSpawnUIObj, parrentSpawnUI, rectCloneSpawnUI);
   SoundBase::Play(&SoundBase::Click);
 }
 

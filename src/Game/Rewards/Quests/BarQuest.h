@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Template.h"
 #include "Game/Foundation/Data/DailyQuestHandler.h"
 
 namespace Engine {
 class Image;
 class Text;
 class Button;
+class RectTransform;
 }  // namespace Engine
 
 /// One daily quest's row: its name, its progress toward the target, its reward and its claim button.
@@ -26,6 +28,10 @@ class BarQuest : public Engine::Component {
   Engine::Ref<Engine::Text> txtValueProgress, txtValueClaim;
   Engine::Ref<Engine::Button> btnClaim;
   Vuzad::Data::DailyQuestType typeQuest = Vuzad::Data::DailyQuestType::DestroyBosses;
+  /// The gem fly-in: its group, where it is spawned and where it starts.
+  Engine::Template typeSpawnUIObj;
+  Engine::Ref<Engine::Object> parrentSpawnUI;
+  Engine::Ref<Engine::RectTransform> rectCloneSpawnUI;
 
   Vuzad::Data::DailyQuestImp& data() const;
 

@@ -134,7 +134,7 @@ void QuestManager::PickTodaysQuests() {
   std::vector<std::pair<int, Engine::Ref<BarQuest>>> shuffled;
   for (const auto& row : listQuestBarObject) {
     row->Owner().SetActive(false);
-    shuffled.emplace_back(Engine::Random::Range(0, 1 << 30), row);
+    shuffled.emplace_back(rnd.Range(0, 1 << 30), row);
   }
   std::ranges::sort(shuffled, {}, &std::pair<int, Engine::Ref<BarQuest>>::first);
   const auto quests = DailyQuestHandler::Instance();

@@ -5,6 +5,7 @@
 
 #include "Engine/Audio/Sound.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Signal.h"
@@ -47,6 +48,8 @@ class QuestManager : public Engine::Component {
   Engine::Signal<> eventsClaim;
   std::string formatUpdateTextTimer = " {0:D2}:{1:D2}:{2:D2}";
   int numberQuestComplete = 0;
+  /// Made with the component, seeded from the game's own source, so that a seed still gives the same day's quests.
+  Engine::RandomSource rnd{Engine::Random::Source().Next()};
   std::vector<Engine::Ref<BarQuest>> listQuestBarObject;
 
  protected:

@@ -5,6 +5,7 @@
 #include "Engine/UI/AnimatedView.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/Toggle.h"
 #include "Game/Analytics/LogManager.h"
 #include "Game/Foundation/Audio/SoundBase.h"
 #include "Game/Foundation/Data/GameUnit.h"
@@ -81,11 +82,19 @@ void UISupplies::SetButtonText(const Engine::Ref<Engine::Button>& button, int va
 
 void UISupplies::ShowTab(bool freeGifts) {
   InFreeGiftTab = freeGifts;
-  if (lightButtonFreeGift) lightButtonFreeGift->SetActive(freeGifts);
+  ShowHighlight(lightButtonFreeGift, freeGifts);
   freeGiftTab->SetActive(freeGifts);
-  if (lightButtonSupplies) lightButtonSupplies->SetActive(!freeGifts);
+  ShowHighlight(lightButtonSupplies, !freeGifts);
   suppliesTab->SetActive(!freeGifts);
   PlaySoundClick();
+}
+
+void UISupplies::ShowHighlight(const Engine::Ref<Engine::Object>& light, bool chosen) {
+  if (!light) return;
+  light->SetActive(chosen);
+  // A tab switched by the swipe menu, not by its own button, must still take the next tap on the other one.
+  if (const auto button = light->Parent(); button)
+    if (const auto toggle = button->Get<Engine::Toggle>()) toggle->SetOnWithoutNotify(chosen);
 }
 
 void UISupplies::OnClickTabFreeGift() {

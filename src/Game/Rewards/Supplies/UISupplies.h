@@ -45,4 +45,5 @@ class UISupplies : public Engine::Component {
   void ShowTicketCount();
   static void SetButtonText(const Engine::Ref<Engine::Button>& button, int value);
   void ShowTab(bool freeGifts);
+  static void ShowHighlight(const Engine::Ref<Engine::Object>& light, bool chosen);
 };

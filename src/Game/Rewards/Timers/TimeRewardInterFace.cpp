@@ -8,12 +8,14 @@
 #include "Game/Foundation/Audio/SoundBase.h"
 #include "Game/Foundation/Data/GameUnit.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
+#include "Game/Menu/Shop/ShopManager.h"
 #include "Game/Rewards/Timers/TimeReward.h"
 
 REGISTER_COMPONENT(TimeRewardInterFace);
 
 void TimeRewardInterFace::Describe(Engine::Schema<TimeRewardInterFace>& schema) {
   schema.Field("textInfo", &TimeRewardInterFace::textInfo).Required();
+  schema.Field("shop", &TimeRewardInterFace::shop);
   schema.Field("prizeGold", &TimeRewardInterFace::prizeGold);
   schema.Field("claimButton", &TimeRewardInterFace::claimButton);
   schema.Operation("ClaimReward", &TimeRewardInterFace::ClaimReward);

@@ -11,6 +11,8 @@ class Text;
 class Button;
 }  // namespace Engine
 
+class ShopManager;
+
 /// The hourly reward's popup: its countdown, and its claim and reset buttons. A claim pays the gold that the content
 /// sets for that button, and only while the reward is due.
 class TimeRewardInterFace : public Corvane::CrvSingleton<TimeRewardInterFace> {
@@ -28,6 +30,8 @@ class TimeRewardInterFace : public Corvane::CrvSingleton<TimeRewardInterFace> {
   std::vector<int> prizeGold;
   /// Usable only while the reward is due.
   Engine::Ref<Engine::Button> claimButton;
+  /// Kept for the content; nothing here uses it.
+  Engine::Ref<ShopManager> shop;
 
  protected:
   void OnEnable() override;

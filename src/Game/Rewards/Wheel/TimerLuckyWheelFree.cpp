@@ -57,8 +57,9 @@ void TimerLuckyWheelFree::OnApplicationPause(bool paused) {
 void TimerLuckyWheelFree::ClaimReward(int rewardIdx) {
   timer = Length();
   canClaim = false;
-  // Stored at once, so that a launch ended without its hooks does not give the spin again.
+  // On disk at once, so that a launch ended without its hooks does not give the spin again.
   Save();
+  Preferences::Flush();
   onClaimPrize.Raise(rewardIdx);
 }
 

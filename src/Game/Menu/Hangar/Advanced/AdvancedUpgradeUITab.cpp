@@ -17,6 +17,7 @@
 #include "Game/Menu/Hangar/DataUpgradeAdvanced.h"
 #include "Game/Menu/Popups/KivManager.h"
 #include "Game/Player/PlayerAttackPreview.h"
+#include "Game/Rewards/Notify/NotificationUIAuto.h"
 
 using Vuzad::Data::AchievementHandler;
 using Vuzad::Data::AchievementType;
@@ -89,7 +90,7 @@ void AdvancedUpgradeUITab::UpdateUI() {
     upgradePriceIcon->SetSprite(gemPrice != 0 ? gemIcon : moduleIcon);
   }
   if (notifyObject) notifyObject->SetActive(CheckConditionBlink());
-  // TODO: once the menu's red-dot controller exists, refresh the weapons page's dot through it here.
+  if (const auto dots = NotificationUIAuto::instance) dots->ShowAdvancedUpgradeUINotifyUI();
 }
 
 void AdvancedUpgradeUITab::SetButtonTypePrice() {
