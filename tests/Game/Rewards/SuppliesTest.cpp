@@ -155,6 +155,7 @@ TEST_F(SuppliesTest, AStarChestPaysOnceHoweverItIsClosedAndPastTheLastRowTheLast
   RunSeconds(0.5);
   EXPECT_EQ(ClientDataCache::TotalStarRemaining(), 15);
   EXPECT_TRUE(Named("StarChest/Dot")->IsActive());  // 15 left: the bar stays full and the dot on
+  EXPECT_EQ(Wallet()->StarNumber(), gold + 2500);   // paid while it shows, so a kill now loses nothing
   KivManager::Instance()->Back();                   // closed without a claim
   RunSeconds(0.5);
   EXPECT_EQ(Wallet()->StarNumber(), gold + 2500);

@@ -30,9 +30,11 @@ void ChestReward::OnEnable() {
   numberStar->SetNumber(gold);
   numberGem->SetNumber(gems);
   numberModule->SetNumber(modules);
+  // Paid as it opens, before the chest moves on: a game ended while the popup is up then loses nothing.
+  unpaid_ = true;
+  Pay();
   currentIndexReward = index + 1;
   AntiCheat::SetInt(kChestIndexKey, index + 1);
-  unpaid_ = true;
 }
 
 void ChestReward::Pay() {
