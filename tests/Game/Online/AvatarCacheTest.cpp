@@ -34,8 +34,8 @@ TEST_F(AvatarCacheTest, AnIdCannotReshapeTheAddressAndAFailedDownloadStoresNothi
   peer.Ask(R"(respond GET ^/a {"body": "<html>not a picture</html>"})");
   peer.Ask(R"(respond GET ^/gone {"status": 404})");
   const auto before = Engine::Sprite::Load("pvp/flags/unknown");
-  Card().SetSprite(before);
   ShowRow("a b/../x?y#z");
+  Card().SetSprite(before);  // a panel keeps what it shows while the download runs, and after it fails
   Avatar::ShowPanel(Card(), "gone");
   ASSERT_TRUE(RunUntil([&] { return peer.Ask("requests").Items().size() == 2; }));
   RunSeconds(0.5);
@@ -56,6 +56,12 @@ TEST_F(AvatarCacheTest, ARecycledRowKeepsTheNewPlayersPictureWhenTheOldOneArrive
   ASSERT_TRUE(RunUntil([&] { return bool(cache->Find("1002")); }));
   RunFrames(3);
   EXPECT_EQ(Card().GetSprite(), cached);
+
+  // Reused for a player whose picture never comes: the default avatar, not the earlier player's picture.
+  peer.Ask(R"(respond GET ^/graph/gone {"status": 404})");
+  ShowRow("gone");
+  RunSeconds(0.5);
+  EXPECT_EQ(Card().GetSprite(), cache->defaultAvatar);
 
   ShowRow("1003");  // a download that the row waits for shows up in the frame it is stored
   ASSERT_TRUE(RunUntil([&] { return bool(cache->Find("1003")); }));

@@ -116,7 +116,12 @@ void ShowPanel(Engine::Image& image, const std::string& id) {
 
 void ShowRow(Engine::Component& row, Engine::Ref<Engine::Image> image, const std::string& id, Engine::Task& look) {
   look.Cancel();
-  if (image) look = CacheAvatarManager::ShowAvatar(row, image, id);
+  if (!image) return;
+  // What a recycled row shows is the picture of whoever it showed before; while this player's picture is on its way,
+  // or if it never comes, the row shows the default avatar rather than someone else.
+  const auto cache = CacheAvatarManager::Instance();
+  if (!id.empty() && !cache->Find(id)) image->SetSprite(cache->defaultAvatar);
+  look = CacheAvatarManager::ShowAvatar(row, image, id);
 }
 
 }  // namespace Avatar
