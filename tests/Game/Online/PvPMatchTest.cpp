@@ -69,6 +69,16 @@ TEST_F(PvPMatchTest, TheWeaponShowsItsLevelAndEndsWhenItsTimerLandsOnZero) {
   RunFrames(2);
   EXPECT_EQ(Plane::Attack()->BulletLevel(), 0);
   EXPECT_FALSE(Named("WeaponTime")->IsActive());
+
+  // Shot down with a weapon in hand: its timer does not stay on the screen.
+  Plane::State()->itemActiveTime = 10;
+  BulletManagerPVP::Instance()->SetupBulletChange();
+  Plane::Attack()->SetBulletLevel(2);
+  RunFrames(2);
+  EXPECT_TRUE(Named("WeaponTime")->IsActive());
+  Plane::Health()->SetCurrentHP(0);
+  RunFrames(2);
+  EXPECT_FALSE(Named("WeaponTime")->IsActive());
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ void BulletManagerPVP::OnBulletLevelChange(int /*change*/) {
 void BulletManagerPVP::OnUpdate() {
   const auto attack = Plane::Attack();
   const auto move = Plane::Move();
+  // A player with no aircraft left has no weapon either, whatever its last one had left.
+  if (const auto health = Plane::Health(); !health || health->CurrentHP() <= 0) return ShowWeapon(false);
   if (!attack || !move || attack->BulletLevel() == 0 || _timeItemCooldown <= 0 || move->LockMove()) return;
   _timeItemCooldown -= Engine::Time::Delta();
   textItemCooldown->SetText(Engine::FormatNumber(std::max(_timeItemCooldown, 0.0f), "0.0"));
