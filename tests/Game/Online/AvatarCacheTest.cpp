@@ -15,13 +15,16 @@ class AvatarCacheTest : public PeerTest {
   }
 
   static Engine::Image& Card() { return *Named("Card")->Get<Engine::Image>(); }
+  void ShowRow(const std::string& id) { Avatar::ShowRow(Card(), &Card(), id, look); }
+
+  Engine::Task look;
 };
 
 TEST_F(AvatarCacheTest, OneManagerServesTheProcessAndNoIdMeansTheDefaultAvatar) {
   EXPECT_FALSE(Engine::Scenes::FindObject("Second"));
   const auto cache = CacheAvatarManager::Instance();
   ASSERT_TRUE(cache->defaultAvatar);
-  Avatar::ShowRow(Card(), "");
+  ShowRow("");
   EXPECT_EQ(Card().GetSprite(), cache->defaultAvatar);
   RunFrames(3);
   EXPECT_EQ(peer.Ask("requests"), Engine::ParseJson("[]"));
@@ -31,8 +34,8 @@ TEST_F(AvatarCacheTest, AnIdCannotReshapeTheAddressAndAFailedDownloadStoresNothi
   peer.Ask(R"(respond GET ^/a {"body": "<html>not a picture</html>"})");
   peer.Ask(R"(respond GET ^/gone {"status": 404})");
   const auto before = Engine::Sprite::Load("pvp/flags/unknown");
-  Card().SetSprite(before);
-  Avatar::ShowRow(Card(), "a b/../x?y#z");
+  ShowRow("a b/../x?y#z");
+  Card().SetSprite(before);  // a panel keeps what it shows while the download runs, and after it fails
   Avatar::ShowPanel(Card(), "gone");
   ASSERT_TRUE(RunUntil([&] { return peer.Ask("requests").Items().size() == 2; }));
   RunSeconds(0.5);
@@ -40,6 +43,30 @@ TEST_F(AvatarCacheTest, AnIdCannotReshapeTheAddressAndAFailedDownloadStoresNothi
   EXPECT_EQ(requests[0]["url"].AsText(), "/a%20b%2F..%2Fx%3Fy%23z/picture?type=small&width=135&height=135");
   EXPECT_TRUE(CacheAvatarManager::Instance()->dictImageDownloaded.empty());
   EXPECT_EQ(Card().GetSprite(), before);
+}
+
+TEST_F(AvatarCacheTest, ARecycledRowKeepsTheNewPlayersPictureWhenTheOldOneArrivesLate) {
+  Platform::Settings::Set("social.graphUrl", peer.Url("http") + "/graph/");
+  const auto cache = CacheAvatarManager::Instance();
+  const auto cached = Engine::Sprite::Load("pvp/flags/unknown");
+  cache->dictImageDownloaded.emplace("2002", cached);
+  ShowRow("1002");  // still downloading when the row is reused
+  ShowRow("2002");
+  EXPECT_EQ(Card().GetSprite(), cached);
+  ASSERT_TRUE(RunUntil([&] { return bool(cache->Find("1002")); }));
+  RunFrames(3);
+  EXPECT_EQ(Card().GetSprite(), cached);
+
+  // Reused for a player whose picture never comes: the default avatar, not the earlier player's picture.
+  peer.Ask(R"(respond GET ^/graph/gone {"status": 404})");
+  ShowRow("gone");
+  RunSeconds(0.5);
+  EXPECT_EQ(Card().GetSprite(), cache->defaultAvatar);
+
+  ShowRow("1003");  // a download that the row waits for shows up in the frame it is stored
+  ASSERT_TRUE(RunUntil([&] { return bool(cache->Find("1003")); }));
+  RunFrames(1);
+  EXPECT_EQ(Card().GetSprite(), cache->Find("1003"));
 }
 
 }  // namespace

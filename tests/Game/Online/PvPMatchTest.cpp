@@ -3,6 +3,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/Corvane/Core/LevelManagerCore.h"
 #include "Game/Corvane/Core/QuickAccess/Player.h"
+#include "Game/Online/PvP/BulletManagerPVP.h"
 #include "Game/Online/PvP/UIManagerPVP.h"
 #include "Support/PeerTest.h"
 
@@ -53,6 +54,31 @@ TEST_F(PvPMatchTest, TheBackupComesInOnceAndThenTheScoreIsFrozen) {
   EXPECT_EQ(lives[1]["live"].AsText(), "0");
   const auto scores = Received("cs_update_player_score", 2);
   EXPECT_EQ(scores.back()["score"].AsText(), "150");
+}
+
+TEST_F(PvPMatchTest, TheWeaponShowsItsLevelAndEndsWhenItsTimerLandsOnZero) {
+  namespace Plane = Corvane::QuickAccess::Player;
+  ASSERT_TRUE(RunUntil([] { return !Plane::Move()->LockMove(); }));  // the timer waits out the fly-in
+  // One frame's worth of time: the timer reaches exactly 0 in the next frame.
+  Plane::State()->itemActiveTime = static_cast<float>(Engine::Time::kStep);
+  BulletManagerPVP::Instance()->SetupBulletChange();
+  Plane::Attack()->SetBulletLevel(1);
+  Plane::Attack()->SetBulletLevel(3);  // the kit raises the change, +2, and the icon is still that of level 3
+  EXPECT_EQ(Named("WeaponIcon")->Get<Engine::Image>()->GetSprite(), BulletManagerPVP::Instance()->listIconItems[3]);
+  EXPECT_TRUE(Named("WeaponTime")->IsActive());
+  RunFrames(2);
+  EXPECT_EQ(Plane::Attack()->BulletLevel(), 0);
+  EXPECT_FALSE(Named("WeaponTime")->IsActive());
+
+  // Shot down with a weapon in hand: its timer does not stay on the screen.
+  Plane::State()->itemActiveTime = 10;
+  BulletManagerPVP::Instance()->SetupBulletChange();
+  Plane::Attack()->SetBulletLevel(2);
+  RunFrames(2);
+  EXPECT_TRUE(Named("WeaponTime")->IsActive());
+  Plane::Health()->SetCurrentHP(0);
+  RunFrames(2);
+  EXPECT_FALSE(Named("WeaponTime")->IsActive());
 }
 
 }  // namespace

@@ -265,6 +265,9 @@ TEST_F(PvPScreensTest, TheLeaderboardShowsMedalsPlacesAndThePlayersOwnRow) {
     rows[i].rank = places[i];
     rows[i].trophy = 4000 - i;
   }
+  // Flags by code in any case; no country or one without a flag shows the unknown flag.
+  rows[1].country = "VN";
+  rows[2].country = "zz";
   auto own = rows[3];
   UIPVPLeaderboard::Instance->SetUpLeaderboard(rows, own);
   RunFrames(2);
@@ -277,6 +280,9 @@ TEST_F(PvPScreensTest, TheLeaderboardShowsMedalsPlacesAndThePlayersOwnRow) {
   EXPECT_EQ(row(2)->Find("Place")->Get<Engine::Text>()->GetText(), "1000");
   EXPECT_EQ(row(3)->Find("Place")->Get<Engine::Text>()->GetText(), "1K+");
   for (int i = 0; i < 4; ++i) EXPECT_EQ(row(i)->Find("Border")->IsActive(), i == 3) << i;
+  const auto flag = [&](int index) { return row(index)->Find("Flag")->Get<Engine::Image>()->GetSprite(); };
+  EXPECT_EQ(flag(1), Engine::Sprite::Load("pvp/flags/vn"));
+  for (const int unknown : {0, 2}) EXPECT_EQ(flag(unknown), Engine::Sprite::Load("pvp/flags/unknown")) << unknown;
 
   // Closing drops the list, so that the next opening asks again.
   KivManager::Instance()->Back();

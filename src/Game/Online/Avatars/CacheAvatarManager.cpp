@@ -114,17 +114,14 @@ void ShowPanel(Engine::Image& image, const std::string& id) {
   if (const auto sprite = CachedOrFetch(id)) image.SetSprite(sprite);
 }
 
-void ShowRow(Engine::Image& image, const std::string& id) {
-  ShowPanel(image, id);
-  if (id.empty() || CacheAvatarManager::Instance()->Find(id)) return;
-  const Engine::Ref<Engine::Image> target = &image;
-  auto look = std::make_shared<Engine::Task>();
-  *look = Engine::Every(image, 0, [target, id, look] {
-    const auto sprite = CacheAvatarManager::Instance()->Find(id);
-    if (!sprite) return;
-    target->SetSprite(sprite);
-    look->Cancel();
-  });
+void ShowRow(Engine::Component& row, Engine::Ref<Engine::Image> image, const std::string& id, Engine::Task& look) {
+  look.Cancel();
+  if (!image) return;
+  // What a recycled row shows is the picture of whoever it showed before; while this player's picture is on its way,
+  // or if it never comes, the row shows the default avatar rather than someone else.
+  const auto cache = CacheAvatarManager::Instance();
+  if (!id.empty() && !cache->Find(id)) image->SetSprite(cache->defaultAvatar);
+  look = CacheAvatarManager::ShowAvatar(row, image, id);
 }
 
 }  // namespace Avatar

@@ -52,7 +52,9 @@ namespace Avatar {
 void ShowCard(Engine::Image& image, const std::string& id);
 /// A panel: the default avatar for no id, the cached picture, or what it showed while the download runs.
 void ShowPanel(Engine::Image& image, const std::string& id);
-/// A row: as a panel, and then it takes the picture in the frame it arrives, for as long as it is shown.
-void ShowRow(Engine::Image& image, const std::string& id);
+/// A row: as a panel, and then it takes the picture in the frame it arrives, for as long as it is shown. `look` is the
+/// row's pending look: a recycled row that shows another player cancels it, so a late picture of the player it showed
+/// before never lands on it. While the picture is missing the row shows the default avatar, not its earlier player's.
+void ShowRow(Engine::Component& row, Engine::Ref<Engine::Image> image, const std::string& id, Engine::Task& look);
 
 }  // namespace Avatar

@@ -5,6 +5,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/Ext/OnlineCache.h"
 #include "Game/Foundation/Audio/SoundBase.h"
 #include "Game/Foundation/Data/AirCraftHandler.h"
 #include "Game/Foundation/Data/GameUnit.h"
@@ -16,6 +17,7 @@
 #include "Game/Online/Avatars/CacheAvatarManager.h"
 #include "Game/Online/Profile/AccountLinking.h"
 #include "Game/Online/Profile/ProfileRanking.h"
+#include "Game/Online/PvP/PVPSingleton.h"
 #include "Game/Online/Rankings/UILocalRanking.h"
 #include "Game/Online/Social/SocialManager.h"
 #include "Platform/Storage/Preferences.h"
@@ -55,7 +57,7 @@ void PlayerInfo::OnEnable() {
   txtLevel->SetText(Engine::Format("{0}: {1},{2},{3}", ScriptLocalization::name_level(),
                                    ClientDataCache::LevelHighestNormalMode(), ClientDataCache::LevelHighestHardMode(),
                                    ClientDataCache::LevelHighestCrazyMode()));
-  // TODO: show the flag of the lower-cased OnlineCache country once PVPSingleton has the flag pictures.
+  if (flag) flag->SetSprite(FlagOf(OnlineCache::Country()));
   const auto aircraft = Vuzad::Data::AirCraftHandler::Instance();
   for (size_t i = 0; i < listPlane.size(); ++i)
     if (listPlane[i] && aircraft->IsUnlockAircraftAt(static_cast<int>(i))) listPlane[i]->SetActive(false);

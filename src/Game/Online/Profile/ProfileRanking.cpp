@@ -9,6 +9,7 @@
 #include "Game/Menu/Popups/KivManager.h"
 #include "Game/NetSdk/Account/AccountManager.h"
 #include "Game/Online/Avatars/CacheAvatarManager.h"
+#include "Game/Online/PvP/PVPSingleton.h"
 
 REGISTER_COMPONENT(ProfileRanking);
 
@@ -45,7 +46,7 @@ Engine::Routine ProfileRanking::ShowAtEndOfFrame() {
   co_await Engine::EndOfFrame();
   ShowName(onlineName);
   txtIDInProfile->SetText("ID: " + onlineCode);
-  // TODO: show the flag of the lower-cased onlineCountry in CoInProfile once PVPSingleton has the flag pictures.
+  if (CoInProfile && !onlineCountry.empty()) CoInProfile->SetSprite(FlagOf(onlineCountry));
   co_await Engine::Seconds(kAvatarDelay);
   LoadAvatar(fbID);
 }

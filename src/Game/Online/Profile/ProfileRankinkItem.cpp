@@ -9,6 +9,7 @@
 #include "Game/Foundation/Audio/SoundBase.h"
 #include "Game/Foundation/Data/UpgradePlayer.h"
 #include "Game/Foundation/Localization/ScriptLocalization.h"
+#include "Game/Online/PvP/PVPSingleton.h"
 #include "Game/Online/Rankings/DataLeaderboardSrc.h"
 #include "Game/Online/Rankings/RankRow.h"
 
@@ -49,7 +50,7 @@ void ProfileRankinkItem::OnEnable() {
   _currentChosen = 0;
   itemName->SetText(_cachedPlayer->name.value_or(""));
   txtID->SetText(Engine::Format("ID: {0}", _cachedPlayer->code));
-  // TODO: show the flag of the lower-cased country in itemCountry once PVPSingleton has the flag pictures.
+  if (itemCountry) itemCountry->SetSprite(FlagOf(_cachedPlayer->country));
   RankRow::ShowAvatar(*this, avatar, _cachedPlayer->fbId.value_or(""), avatarTask_);
   txtLevel->SetText(Engine::Format("{0}: {1}", ScriptLocalization::name_level(), _cachedPlayer->level.value_or("")));
 

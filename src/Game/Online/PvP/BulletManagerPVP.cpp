@@ -33,7 +33,11 @@ void BulletManagerPVP::ShowWeapon(bool shown) {
   textItemCooldown->Owner().SetActive(shown);
 }
 
-void BulletManagerPVP::OnBulletLevelChange(int level) {
+// The event carries the change, so the display reads the level itself.
+void BulletManagerPVP::OnBulletLevelChange(int /*change*/) {
+  const auto attack = Plane::Attack();
+  if (!attack) return;
+  const int level = attack->BulletLevel();
   ShowWeapon(level != 0);
   if (level == 0) return;
   if (level >= 0 && level < std::ssize(listIconItems)) itemIcon->SetSprite(listIconItems[level]);
@@ -43,8 +47,11 @@ void BulletManagerPVP::OnBulletLevelChange(int level) {
 void BulletManagerPVP::OnUpdate() {
   const auto attack = Plane::Attack();
   const auto move = Plane::Move();
+  // A player with no aircraft left has no weapon either, whatever its last one had left.
+  if (const auto health = Plane::Health(); !health || health->CurrentHP() <= 0) return ShowWeapon(false);
   if (!attack || !move || attack->BulletLevel() == 0 || _timeItemCooldown <= 0 || move->LockMove()) return;
   _timeItemCooldown -= Engine::Time::Delta();
   textItemCooldown->SetText(Engine::FormatNumber(std::max(_timeItemCooldown, 0.0f), "0.0"));
-  if (_timeItemCooldown < 0) attack->SetBulletLevel(0);
+  // A timer that lands on exactly 0 has run out too; otherwise the weapon would never end.
+  if (_timeItemCooldown <= 0) attack->SetBulletLevel(0);
 }

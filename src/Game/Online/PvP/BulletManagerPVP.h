@@ -28,7 +28,7 @@ class BulletManagerPVP : public Corvane::CrvSingleton<BulletManagerPVP> {
   void OnUpdate() override;
 
  private:
-  void OnBulletLevelChange(int level);
+  void OnBulletLevelChange(int change);
   void ShowWeapon(bool shown);
 
   float _timeItemCooldown = 0;  // seconds

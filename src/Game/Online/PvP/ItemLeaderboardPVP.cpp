@@ -41,7 +41,7 @@ void ItemLeaderboardPVP::SetItemData(int index) {
   if (const auto flag = FlagOf(record->country)) imageFlag->SetSprite(flag);
   textTrophy->SetNumber(record->trophy);
   idFB = record->fbId.value_or("");
-  Avatar::ShowRow(*imageAvatar, idFB);
+  Avatar::ShowRow(*this, imageAvatar, idFB, avatarLook_);
   isLoaded = true;
 
   for (const auto& medal : artRanks) medal->SetActive(false);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
+#include "Engine/Time/Task.h"
 
 namespace Engine {
 class Button;
@@ -32,4 +33,7 @@ class ItemLeaderboardPVP : public Engine::Component {
 
  protected:
   void OnWake() override;
+
+ private:
+  Engine::Task avatarLook_;
 };

@@ -4,6 +4,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/Online/PvP/PVPSingleton.h"
 #include "Game/Online/Rankings/DataLeaderboardSrc.h"
 #include "Game/Online/Rankings/EventRankingUI.h"
 #include "Game/Online/Rankings/RankRow.h"
@@ -39,7 +40,7 @@ void EventRankingItem::SetItemData(int index) {
   if (!record) return Owner().SetActive(false);
   txtName->SetText(record->name.value_or(""));
   txtNumberItem->SetNumber(record->score);
-  // TODO: show the flag of the lower-cased country in ImgCountry once PVPSingleton has the flag pictures.
+  if (ImgCountry) ImgCountry->SetSprite(FlagOf(record->country));
   RankRow::ShowAvatar(*this, ImgAvatar, record->fbId.value_or(""), avatarTask_);
   RankRow::ShowPlace(record->rank, ImgRanking, txtRanking);
   idFB = record->fbId.value_or("");

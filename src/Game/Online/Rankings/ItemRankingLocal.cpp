@@ -4,6 +4,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/Online/PvP/PVPSingleton.h"
 #include "Game/Online/Rankings/DataLeaderboardSrc.h"
 #include "Game/Online/Rankings/RankRow.h"
 #include "Game/Online/Rankings/UILocalRanking.h"
@@ -57,7 +58,7 @@ void ItemRankingLocal::UpdateRow() {
   } else {
     txtHI->SetText(itemType == ItemType::ItemAssault ? "Wave Cleared" : "Damage Dealt");
   }
-  // TODO: show the flag of the lower-cased country in ImgCountry once PVPSingleton has the flag pictures.
+  if (ImgCountry) ImgCountry->SetSprite(FlagOf(record->country));
   RankRow::ShowAvatar(*this, ImgAvatar, record->fbId.value_or(""), avatarTask_);
   RankRow::ShowPlace(record->rank, ImgRanking, txtRanking);
   Khung->SetActive(RankRow::IsOwn(*record));

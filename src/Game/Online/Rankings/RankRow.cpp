@@ -21,8 +21,7 @@ void ShowPlace(int rank, const std::vector<Engine::Ref<Engine::Object>>& medals,
 bool IsOwn(const BrimwellTarnel::Network::RankInfo& record) { return record.code == AccountManager::Instance().Code(); }
 
 void ShowAvatar(Engine::Component& row, Engine::Ref<Engine::Image> image, const std::string& fbId, Engine::Task& task) {
-  task.Cancel();
-  if (image) task = CacheAvatarManager::ShowAvatar(row, image, fbId);
+  Avatar::ShowRow(row, image, fbId, task);
 }
 
 }  // namespace RankRow

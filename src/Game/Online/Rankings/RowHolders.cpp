@@ -4,6 +4,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Game/Online/PvP/PVPSingleton.h"
 #include "Game/Online/Rankings/DataLeaderboardSrc.h"
 #include "Game/Online/Rankings/ItemRankingLocal.h"
 #include "Game/Online/Rankings/RankRow.h"
@@ -39,7 +40,7 @@ void Ranking::SetItemData(int value) {
   if (!record) return Owner().SetActive(false);
   txtName->SetText(record->name.value_or(""));
   if (txtScore) txtScore->SetNumber(record->score);
-  // TODO: show the flag of the lower-cased country in imgCountry once PVPSingleton has the flag pictures.
+  if (imgCountry) imgCountry->SetSprite(FlagOf(record->country));
   idFB = record->fbId.value_or("");
   RankRow::ShowAvatar(*this, imgAvatar, idFB, avatarTask_);
   RankRow::ShowPlace(record->rank, imgRanking, txtRanking);
