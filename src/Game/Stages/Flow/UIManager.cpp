@@ -19,6 +19,7 @@
 #include "Game/Enemy/DropGoldHandler.h"
 #include "Game/Foundation/Audio/SoundBase.h"
 #include "Game/Foundation/Data/AchievementHandler.h"
+#include "Game/Foundation/Data/AirCraftHandler.h"
 #include "Game/Foundation/Data/DailyQuestHandler.h"
 #include "Game/Foundation/Data/GameStatistic.h"
 #include "Game/Foundation/Data/GameUnit.h"
@@ -26,6 +27,7 @@
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Foundation/Tables/AircraftSheets.h"
 #include "Game/Menu/Map/LevelsMap.h"
+#include "Game/Menu/Offers/Starter/BuyPlaneTry.h"
 #include "Game/Menu/ShowPopUpChoose.h"
 #include "Game/Stages/End/EndGameUI.h"
 #include "Game/Stages/Flow/CampaignPlay.h"
@@ -74,10 +76,17 @@ void RecordHealth() {
 
 void RecordGold() { EndGameUI::playerStar = Plane::State()->Star(); }
 
+/// Back from a trial flight the menu reopens the hangar and offers the aircraft just flown for sale.
+void LeaveTrialFlight() {
+  ShowPopUpChoose::checkGoUIUpgrade = true;
+  BuyPlaneTry::isPlayPlaneTry = true;
+  BuyPlaneTry::index = Data::AirCraftHandler::GetChoosingAirCraftOnGamePlay();
+}
+
 void LoadEndScene() {
   RecordGold();
   if (InScene("Choithu")) {
-    ShowPopUpChoose::checkGoUIUpgrade = true;
+    LeaveTrialFlight();
     Engine::Scenes::Load("Menu");
   } else {
     Engine::Scenes::Load(InScene("Boss") ? "EndBoss" : InScene("EndLess") ? "End EndLess" : "Win");
@@ -209,12 +218,13 @@ Engine::Routine UIManager::CountDownToResume() {
 }
 
 void UIManager::Menu() {
-  if (InScene("Choithu")) ShowPopUpChoose::checkGoUIUpgrade = true;
+  if (InScene("Choithu")) LeaveTrialFlight();
   LeaveToMenu();
 }
 
 void UIManager::Restart() {
   ShowPopUpChoose::checkGoUIUpgrade = true;
+  if (InScene("Choithu")) LeaveTrialFlight();
   LeaveToMenu();
 }
 

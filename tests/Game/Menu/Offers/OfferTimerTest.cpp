@@ -249,6 +249,12 @@ TEST_F(OfferTimerTest, APackWithoutCountdownIsAlwaysOnSaleOnTheLastPaperAndElseM
   The<IAPUnit>()->ActiveSale(2, false);
   EXPECT_TRUE(Shown("Pack/Sale"));
   EXPECT_FALSE(timer->initialized);
+  // Also while its timer has not been found yet.
+  LoadPack(std::string(kPackFields) + ", useTimeManager: false}");
+  The<IAPUnit>()->timeManager = {};
+  The<IAPUnit>()->ActiveSale(2, false);
+  EXPECT_TRUE(Shown("Pack/Sale"));
+  EXPECT_TRUE(Shown("Pack/Mark"));
 
   LoadPack(std::string(kPackFields) + ", useTimeManager: false}",
            "ExtendIAPUnit: {extendButton: Extend, extendObj1: ExtendDecor}");

@@ -27,6 +27,13 @@ bool DailyRewards::ClaimedToday() const {
 }
 
 void DailyRewards::Init() {
+  if (!ClaimedToday()) Run(OpenOverTheMenu());
+}
+
+Engine::Routine DailyRewards::OpenOverTheMenu() {
+  // The menu reopens the screen that a battle was left for as it starts; the reward comes after it, so that it is
+  // not hidden underneath.
+  co_await Engine::EndOfFrame();
   if (!ClaimedToday()) KivManager::Instance()->OpenPopup(popup);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Time/Routine.h"
 
 namespace Engine {
 class Popup;
@@ -17,7 +18,7 @@ class DailyRewards : public Engine::Component {
   /// The reward has been claimed and its popup has closed.
   static inline Engine::Event<> OnClaimDone;
 
-  /// Opens the popup unless today's reward has been claimed.
+  /// Opens the popup, over whatever the menu opens as it starts, unless today's reward has been claimed.
   void Init();
   void Claim();
   bool ClaimedToday() const;
@@ -30,6 +31,7 @@ class DailyRewards : public Engine::Component {
 
  private:
   void PopupClosed();
+  Engine::Routine OpenOverTheMenu();
 
   bool claimed_ = false;
 };

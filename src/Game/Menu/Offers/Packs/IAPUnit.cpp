@@ -91,16 +91,14 @@ void IAPUnit::StopTimer() {
 // ---- Starting a sale
 
 void IAPUnit::ActiveSale(int pivot, bool resetTime) {
+  // The permanent sale-off needs no timer, so it shows even while the timer has not been found.
+  if (!useTimeManager && pivot >= kFirstPermanentPaper) ActiveSaleOff();
   if (!timeManager) {
     Run(DelayedActivation(false));
     return;
   }
   if (!useTimeManager) {
-    if (pivot >= kFirstPermanentPaper) {
-      ActiveSaleOff();
-    } else {
-      StopTimer();
-    }
+    if (pivot < kFirstPermanentPaper) StopTimer();
     return;
   }
   Subscribe(false);
