@@ -92,6 +92,33 @@ TEST_F(OfferWallTest, AFailedIconLeavesNoIcon) {
   EXPECT_TRUE(client->appInfo[1].icon);
 }
 
+// An icon that comes after the list was loaded again belongs to the earlier games: it is dropped, not shown.
+TEST_F(OfferWallTest, AnIconOfAnEarlierLoadIsDropped) {
+  Start();
+  ASSERT_TRUE(RunUntil([&] { return !available.empty(); }));
+  peer.Ask("offerwall iconDelay 1");
+  client->GetOfferWallInfo(false);
+  ASSERT_TRUE(RunUntil([&] {
+    const Engine::Value requests = peer.Ask("requests");
+    for (const Engine::Value& request : requests.Items())
+      if (request["url"].AsText().find("/offerwall-icons/") != std::string::npos) return true;
+    return false;
+  }));
+  // The reload's own first icon fails, so whatever icon the first game ends with came from the earlier load.
+  peer.Ask("offerwall iconDelay 0");
+  Respond("GET", "skyline\\.png$", R"({"status": 404})");
+  std::vector<int> icons;
+  RestAPIClient::OnIconLoaded.Subscribe(Engine::kForever,
+                                        [&](int index, const Engine::Sprite&) { icons.push_back(index); });
+  client->GetOfferWallInfo(false);
+  ASSERT_TRUE(RunUntil([&] { return !icons.empty(); }));
+  for (int i = 0; i < 5; ++i) Settle();  // past the earlier load's slow icon
+  EXPECT_EQ(icons, std::vector{1});
+  ASSERT_EQ(client->appInfo.size(), 2u);
+  EXPECT_FALSE(client->appInfo[0].icon);
+  EXPECT_TRUE(client->appInfo[1].icon);
+}
+
 // A reply that is not the backend's record, or a success without its offerwall, counts as a failed query.
 TEST_F(OfferWallTest, AFailedQueryHidesTheButtonAndKeepsTheLastGames) {
   Start();

@@ -22,6 +22,7 @@ export default function(peer) {
   const key = (pkg, code) => `${pkg}/${code}`;
   const form = body => Object.fromEntries(new URLSearchParams(body));
   const base = () => `http://127.0.0.1:${peer.server.address().port}`;
+  let iconDelay = 0;  // seconds
 
   function offers(wall, host) {
     return GAMES.flatMap(game => game.missions.map(mission => ({
@@ -63,11 +64,12 @@ export default function(peer) {
   });
 
   peer.route('GET', /^\/offerwall-icons\/(.+)\.png$/, (request, name) => ({
-    headers: {'content-type': 'image/png'}, body: picture(decodeURIComponent(name)),
+    headers: {'content-type': 'image/png'}, body: picture(decodeURIComponent(name)), delay: iconDelay,
   }));
 
   // "offerwall finish PACKAGE CODE": another game tells that the player finished a mission there.
   // "offerwall walls", "offerwall reports": what it holds, and the missions that this game reported.
+  // "offerwall iconDelay SECONDS": icons that are that slow to come.
   const actions = {
     finish(pkg, code) {
       const wall = [...walls.values()][0];
@@ -77,6 +79,9 @@ export default function(peer) {
     walls: () => [...walls.entries()].map(([device, wall]) => ({device, source: wall.source,
       finished: [...wall.finished], claimed: [...wall.claimed]})),
     reports: () => reported,
+    iconDelay(seconds) {
+      iconDelay = Number(seconds);
+    },
   };
   peer.command('offerwall', (action, ...rest) => actions[action](...rest));
 }

@@ -79,13 +79,16 @@ Engine::Routine EventRankingUI::ShowCached(TempRankInfo entry) {
 void EventRankingUI::SetupLeaderboard(const std::optional<BrimwellTarnel::Network::RankInfo>& rankInfo,
                                       const std::vector<BrimwellTarnel::Network::RankInfo>& listRank, int forScope) {
   if (forScope != scope) return;
+  if (!listTempRankInfo) listTempRankInfo.emplace();
+  if (!showingCache_) listTempRankInfo->push_back({rankInfo, listRank, type, forScope});
+  // A closed screen keeps the reply for its next opening; showing it would take the shared rows and own place from
+  // whichever ranking is open now.
+  if (!Owner().IsActiveInHierarchy()) return;
   DataLeaderboardSrc::listRank = listRank;
   contentEvent->SetActive(true);
   loadingEvent->SetActive(false);
   loopListView->SetupScroll(type, LeaderboardType::Event);
   if (scrollRect) scrollRect->ScrollToTop();
-  if (!listTempRankInfo) listTempRankInfo.emplace();
-  if (!showingCache_) listTempRankInfo->push_back({rankInfo, listRank, type, forScope});
   if (const auto panel = LeaderboardPanelPlayer::instance) {
     panel->SetRankInfo(rankInfo);
     panel->UpdateUI();

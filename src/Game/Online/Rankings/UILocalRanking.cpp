@@ -99,9 +99,12 @@ void UILocalRanking::SetupLeaderboard(const std::optional<BrimwellTarnel::Networ
                                       const std::vector<BrimwellTarnel::Network::RankInfo>& listRank, int forType,
                                       int forScope) {
   if (forType != type || forScope != scope) return;  // a late reply for another tab
-  Show(rankInfo, listRank);
   if (!listTempRankInfo) listTempRankInfo.emplace();
   if (!showingCache_) listTempRankInfo->push_back({rankInfo, listRank, forType, forScope});
+  // A closed screen keeps the reply for its next opening; showing it would take the shared rows and own place from
+  // whichever ranking is open now.
+  if (!Owner().IsActiveInHierarchy()) return;
+  Show(rankInfo, listRank);
   if (const auto panel = LeaderboardPanelPlayer::instance) {
     panel->SetRankInfo(rankInfo);
     panel->UpdateUI();
