@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include <sys/resource.h>
@@ -14,6 +15,8 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Template.h"
+#include "Game/Corvane/Core/BaseEnemy.h"
+#include "Game/Corvane/Core/LevelManager.h"
 #include "Game/Corvane/Core/QuickAccess/Player.h"
 #include "Game/Foundation/Helper.h"
 #include "Game/Menu/Hangar/StepBarSelectPlane.h"
@@ -86,30 +89,50 @@ void Shield() {
   if (const auto health = Corvane::QuickAccess::Player::Health()) health->playerCanTakeDamage = false;
 }
 
-/// A finger held low on the screen that sweeps from side to side, so that the plane's fire reaches every lane.
-class Sweep {
+/// A finger held low on the screen that keeps the plane under the lowest enemy on screen, and sweeps from side to side
+/// while there is none, so that the plane's fire reaches every enemy that a level holds back until the others die.
+class Finger {
  public:
-  Sweep() {
-    Engine::Input::Feed::MovePointer(At(0));
+  Finger() {
+    Engine::Input::Feed::MovePointer(at_);
     Engine::Input::Feed::PressPointer();
   }
-  Sweep(const Sweep&) = delete;
-  Sweep& operator=(const Sweep&) = delete;
-  ~Sweep() { Engine::Input::Feed::ReleasePointer(); }
+  Finger(const Finger&) = delete;
+  Finger& operator=(const Finger&) = delete;
+  ~Finger() { Engine::Input::Feed::ReleasePointer(); }
 
-  void Step() { Engine::Input::Feed::MovePointer(At(++frame_)); }
+  void Step() {
+    ++frame_;
+    const float target = LowestEnemyX().value_or(SweepX());
+    at_.x += std::clamp(target - at_.x, -kMostPixelsAFrame, kMostPixelsAFrame);
+    Engine::Input::Feed::MovePointer(at_);
+  }
 
  private:
   static constexpr float kHeight = 300;
+  static constexpr float kMostPixelsAFrame = 12;
   /// Seconds to cross the screen and back.
   static constexpr float kPeriod = 6;
+  static constexpr float kMiddle = Engine::Screen::kWidth / 2.0f;
 
-  static Engine::Vec2 At(int frame) {
-    const float middle = Engine::Screen::kWidth / 2.0f;
-    const float phase = static_cast<float>(frame * Engine::Time::kStep / kPeriod * 2 * std::numbers::pi);
-    return {middle + 0.8f * middle * std::sin(phase), kHeight};
+  static std::optional<float> LowestEnemyX() {
+    std::optional<Engine::Vec2> lowest;
+    for (const auto& enemy : Corvane::LevelManager::aliveEnemy) {
+      if (!enemy) continue;
+      const Engine::Vec2 at = Engine::Screen::kWorldToPicture.Point(enemy->Owner().Position());
+      if (!Engine::Screen::kBounds.Contains(at)) continue;
+      if (!lowest || at.y < lowest->y) lowest = at;
+    }
+    if (!lowest) return std::nullopt;
+    return lowest->x;
   }
 
+  float SweepX() const {
+    const float phase = static_cast<float>(frame_ * Engine::Time::kStep / kPeriod * 2 * std::numbers::pi);
+    return kMiddle + 0.9f * kMiddle * std::sin(phase);
+  }
+
+  Engine::Vec2 at_{kMiddle, kHeight};
   int frame_ = 0;
 };
 
@@ -118,7 +141,7 @@ bool LevelIsOver() {
   return scene == "Win" || scene == "Lose";
 }
 
-/// Level 50 on Crazy from the start to the win, with the plane shielded and swept from side to side. The simulation
+/// Level 50 on Crazy from the start to the win, with the plane shielded and steered by a finger. The simulation
 /// must run at least 100 times faster than real time with no frame over 4 ms, and no frame may take more than 50 draw
 /// batches.
 void CrazyLevel50(benchmark::State& state) {
@@ -127,7 +150,7 @@ void CrazyLevel50(benchmark::State& state) {
 
   int frames = 0, mostBatches = 0;
   double simulated = 0, slowest = 0;
-  Sweep finger;
+  Finger finger;
   for ([[maybe_unused]] auto iteration : state) {
     for (; frames < kMostLevelFrames && !LevelIsOver(); ++frames) {
       Shield();
@@ -147,6 +170,11 @@ void CrazyLevel50(benchmark::State& state) {
   state.counters["slowest_frame_ms"] = slowest;
   state.counters["most_batches"] = mostBatches;
   state.counters["won"] = Engine::Scenes::ActiveName() == "Win";
+  if (const auto level = Engine::Scenes::Find<Corvane::LevelManager>()) state.counters["wave"] = level->currentWave;
+  state.counters["alive"] = static_cast<double>(Corvane::LevelManager::aliveEnemy.size());
+  int kills = 0;
+  for (const auto& [id, count] : Corvane::LevelManagerCore::enemyKilled) kills += count;
+  state.counters["kills"] = kills;
 }
 
 /// Loads "Menu" again and again. The first load, which reads and builds everything, must take under 300 ms, and each
