@@ -219,30 +219,42 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
 }
 
-/// Levels 1 to 50 on Crazy in turn, each from the menu and flown for a while. The peak must stay under 200 MB, and be
-/// no higher after fifty levels than after ten, within 10 %. Run it alone, or it counts what other cases held.
+/// From the menu into the level, flown for a while. False if the level never came.
+bool PlayAWhile(int level) {
+  TimeLoad("Menu");
+  if (!StartLevel(level, kCrazy)) return false;
+  for (int frame = 0; frame < kFramesALevel && !LevelIsOver(); ++frame) {
+    Shield();
+    RunFrames(1);
+    Engine::Renderer::Compose();
+  }
+  return true;
+}
+
+/// Levels 1 to 50 on Crazy in turn, and then 1 to 10 again. The peak must stay under 200 MB, and be no higher after
+/// fifty levels than after ten, within 10 %. The second round of ten tells a leak, which grows on every level, from
+/// what is kept of content once read. Run it alone, or it counts what other cases held.
 void FiftyLevels(benchmark::State& state) {
   const Session session;
-  double afterTen = 0;
+  double afterTen = 0, afterFifty = 0;
+  constexpr int kReplayed = 10;
   for ([[maybe_unused]] auto iteration : state) {
-    for (int level = 1; level <= kLevels; ++level) {
-      TimeLoad("Menu");
-      if (!StartLevel(level, kCrazy)) {
-        state.SkipWithError(("Level" + std::to_string(level) + " did not load").c_str());
-        break;
+    for (int round = 0, played = 0; round < 2; ++round) {
+      for (int level = 1; level <= (round == 0 ? kLevels : kReplayed); ++level, ++played) {
+        if (!PlayAWhile(level)) {
+          state.SkipWithError(("Level" + std::to_string(level) + " did not load").c_str());
+          break;
+        }
+        if (played + 1 == kReplayed) afterTen = PeakMegabytes();
+        if (played + 1 == kLevels) afterFifty = PeakMegabytes();
       }
-      for (int frame = 0; frame < kFramesALevel && !LevelIsOver(); ++frame) {
-        Shield();
-        RunFrames(1);
-        Engine::Renderer::Compose();
-      }
-      if (level == 10) afterTen = PeakMegabytes();
     }
   }
-  const double afterFifty = PeakMegabytes();
+  const double afterReplay = PeakMegabytes();
   state.counters["peak_mb_after_10"] = afterTen;
   state.counters["peak_mb_after_50"] = afterFifty;
   state.counters["growth_percent"] = 100 * (afterFifty - afterTen) / afterTen;
+  state.counters["peak_mb_after_10_more"] = afterReplay;
 }
 
 BENCHMARK(CrazyLevel50)->Iterations(1)->Unit(benchmark::kMillisecond);
