@@ -150,6 +150,7 @@ void CrazyLevel50(benchmark::State& state) {
 
   int frames = 0, mostBatches = 0;
   double simulated = 0, slowest = 0;
+  int slowestFrame = 0;
   Finger finger;
   for ([[maybe_unused]] auto iteration : state) {
     for (; frames < kMostLevelFrames && !LevelIsOver(); ++frames) {
@@ -159,7 +160,10 @@ void CrazyLevel50(benchmark::State& state) {
       RunFrames(1);
       const double milliseconds = Milliseconds(Clock::now() - start);
       simulated += milliseconds;
-      slowest = std::max(slowest, milliseconds);
+      if (milliseconds > slowest) {
+        slowest = milliseconds;
+        slowestFrame = frames;
+      }
       Engine::Renderer::Compose();
       mostBatches = std::max(mostBatches, Engine::Renderer::GetStatistics().batches);
     }
@@ -168,6 +172,8 @@ void CrazyLevel50(benchmark::State& state) {
   state.counters["game_seconds"] = gameSeconds;
   state.counters["game_seconds_a_second"] = gameSeconds / (simulated / 1000);
   state.counters["slowest_frame_ms"] = slowest;
+  // A frame that is slow at the same moment in every run does real work; one that moves is the machine's.
+  state.counters["slowest_at_second"] = slowestFrame * Engine::Time::kStep;
   state.counters["most_batches"] = mostBatches;
   state.counters["won"] = Engine::Scenes::ActiveName() == "Win";
   if (const auto level = Engine::Scenes::Find<Corvane::LevelManager>()) state.counters["wave"] = level->currentWave;
