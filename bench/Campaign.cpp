@@ -141,7 +141,7 @@ bool LevelIsOver() {
   return scene == "Win" || scene == "Lose";
 }
 
-/// Level 50 on Crazy from the start to the win, with the plane shielded and steered by a finger. The simulation
+/// Level 50 on Crazy from the start towards the win, with the plane shielded and steered by a finger. The simulation
 /// must run at least 100 times faster than real time with no frame over 4 ms, and no frame may take more than 50 draw
 /// batches.
 void CrazyLevel50(benchmark::State& state) {
@@ -151,6 +151,7 @@ void CrazyLevel50(benchmark::State& state) {
   int frames = 0, mostBatches = 0;
   double simulated = 0, slowest = 0;
   int slowestFrame = 0;
+  float leftmost = 0, rightmost = 0;
   Finger finger;
   for ([[maybe_unused]] auto iteration : state) {
     for (; frames < kMostLevelFrames && !LevelIsOver(); ++frames) {
@@ -164,10 +165,16 @@ void CrazyLevel50(benchmark::State& state) {
         slowest = milliseconds;
         slowestFrame = frames;
       }
+      if (const auto plane = Corvane::QuickAccess::Player::transform()) {
+        leftmost = std::min(leftmost, plane->Position().x);
+        rightmost = std::max(rightmost, plane->Position().x);
+      }
       Engine::Renderer::Compose();
       mostBatches = std::max(mostBatches, Engine::Renderer::GetStatistics().batches);
     }
   }
+  // In units across the field, so that a finger that moved nothing shows.
+  state.counters["plane_x_range"] = rightmost - leftmost;
   const double gameSeconds = frames * Engine::Time::kStep;
   state.counters["game_seconds"] = gameSeconds;
   state.counters["game_seconds_a_second"] = gameSeconds / (simulated / 1000);
