@@ -249,7 +249,7 @@ bool PlayAWhile(int level) {
 /// what is kept of content once read. Run it alone, or it counts what other cases held.
 void FiftyLevels(benchmark::State& state) {
   const Session session;
-  double afterTen = 0, afterFifty = 0;
+  double afterOne = 0, afterTen = 0, afterFifty = 0;
   constexpr int kReplayed = 10;
   for ([[maybe_unused]] auto iteration : state) {
     for (int round = 0, played = 0; round < 2; ++round) {
@@ -258,12 +258,14 @@ void FiftyLevels(benchmark::State& state) {
           state.SkipWithError(("Level" + std::to_string(level) + " did not load").c_str());
           break;
         }
+        if (played == 0) afterOne = PeakMegabytes();
         if (played + 1 == kReplayed) afterTen = PeakMegabytes();
         if (played + 1 == kLevels) afterFifty = PeakMegabytes();
       }
     }
   }
   const double afterReplay = PeakMegabytes();
+  state.counters["peak_mb_after_1"] = afterOne;
   state.counters["peak_mb_after_10"] = afterTen;
   state.counters["peak_mb_after_50"] = afterFifty;
   state.counters["growth_percent"] = 100 * (afterFifty - afterTen) / afterTen;
