@@ -1,0 +1,280 @@
+// The campaign as a player meets it: scenes loaded through the game's own routes, levels flown with the plane shielded
+// and firing where it stands, and frames drawn without a display.
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <numbers>
+#include <optional>
+#include <string>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Scene/Template.h"
+#include "Game/Corvane/Core/BaseEnemy.h"
+#include "Game/Corvane/Core/LevelManager.h"
+#include "Game/Corvane/Core/QuickAccess/Player.h"
+#include "Game/Foundation/Helper.h"
+#include "Game/Menu/Hangar/StepBarSelectPlane.h"
+#include "Game/Menu/ShowPopUpChoose.h"
+#include "Platform/Storage/DataFolder.h"
+#include "Support/Bench.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kCrazy = 2;
+constexpr int kLevels = 50;
+/// The loading screen fills its bar in well under this.
+constexpr int kMostLoadingFrames = 10 * Engine::Time::kFramesPerSecond;
+/// Far longer than any level lasts.
+constexpr int kMostLevelFrames = 20 * 60 * Engine::Time::kFramesPerSecond;
+/// How long each level of the fifty is flown, enough for its first waves to come in.
+constexpr int kFramesALevel = 20 * Engine::Time::kFramesPerSecond;
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+/// A data folder of its own and the services that the boot scene would keep, for as long as it lives.
+class Session {
+ public:
+  Session() : data_(std::filesystem::temp_directory_path() / ("veldra-bench-" + std::to_string(getpid()))) {
+    Platform::DataFolder::Open(data_);
+    Engine::Instantiate(Engine::Template::Load("Services"));
+    RunFrames(2);
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  ~Session() {
+    ClearScene();
+    Platform::DataFolder::Close();
+    std::filesystem::remove_all(data_);
+  }
+
+ private:
+  std::filesystem::path data_;
+};
+
+/// The frame that carries out a load, with the first picture of the new scene.
+double TimeLoad(const std::string& scene) {
+  Engine::Scenes::Load(scene);
+  const auto start = Clock::now();
+  RunFrames(1);
+  Engine::Renderer::Compose();
+  return Milliseconds(Clock::now() - start);
+}
+
+/// What the level popup's Play does, without the price: through "Loading" into the level. False if it never came.
+bool StartLevel(int number, int difficulty) {
+  ShowPopUpChoose::openLevel = number;
+  ShowPopUpChoose::modePlay = difficulty;
+  ShowPopUpChoose::isFightBoss = ShowPopUpChoose::isFightEndLess = false;
+  StepBarSelectPlane::isTryPlayGame = false;
+  Helper::isDemo = Helper::isAssaultMode = false;
+  Engine::Scenes::Load("Loading");
+  const std::string level = "Level" + std::to_string(number);
+  for (int frame = 0; frame < kMostLoadingFrames; ++frame) {
+    RunFrames(1);
+    if (Engine::Scenes::ActiveName() == level) return true;
+  }
+  return false;
+}
+
+/// The plane loses no health, as under the scripted player's shield.
+void Shield() {
+  if (const auto health = Corvane::QuickAccess::Player::Health()) health->playerCanTakeDamage = false;
+}
+
+/// A finger held low on the screen that keeps the plane under the lowest enemy on screen, and sweeps from side to side
+/// while there is none, so that the plane's fire reaches every enemy that a level holds back until the others die.
+class Finger {
+ public:
+  Finger() {
+    Engine::Input::Feed::MovePointer(at_);
+    Engine::Input::Feed::PressPointer();
+  }
+  Finger(const Finger&) = delete;
+  Finger& operator=(const Finger&) = delete;
+  ~Finger() { Engine::Input::Feed::ReleasePointer(); }
+
+  void Step() {
+    ++frame_;
+    const float target = LowestEnemyX().value_or(SweepX());
+    at_.x += std::clamp(target - at_.x, -kMostPixelsAFrame, kMostPixelsAFrame);
+    Engine::Input::Feed::MovePointer(at_);
+  }
+
+ private:
+  static constexpr float kHeight = 300;
+  static constexpr float kMostPixelsAFrame = 12;
+  /// Seconds to cross the screen and back.
+  static constexpr float kPeriod = 6;
+  static constexpr float kMiddle = Engine::Screen::kWidth / 2.0f;
+
+  static std::optional<float> LowestEnemyX() {
+    std::optional<Engine::Vec2> lowest;
+    for (const auto& enemy : Corvane::LevelManager::aliveEnemy) {
+      if (!enemy) continue;
+      const Engine::Vec2 at = Engine::Screen::kWorldToPicture.Point(enemy->Owner().Position());
+      if (!Engine::Screen::kBounds.Contains(at)) continue;
+      if (!lowest || at.y < lowest->y) lowest = at;
+    }
+    if (!lowest) return std::nullopt;
+    return lowest->x;
+  }
+
+  float SweepX() const {
+    const float phase = static_cast<float>(frame_ * Engine::Time::kStep / kPeriod * 2 * std::numbers::pi);
+    return kMiddle + 0.9f * kMiddle * std::sin(phase);
+  }
+
+  Engine::Vec2 at_{kMiddle, kHeight};
+  int frame_ = 0;
+};
+
+bool LevelIsOver() {
+  const std::string& scene = Engine::Scenes::ActiveName();
+  return scene == "Win" || scene == "Lose";
+}
+
+/// Level 50 on Crazy from the start towards the win, with the plane shielded and steered by a finger. The simulation
+/// must run at least 100 times faster than real time with no frame over 4 ms, and no frame may take more than 50 draw
+/// batches.
+void CrazyLevel50(benchmark::State& state) {
+  const Session session;
+  if (!StartLevel(kLevels, kCrazy)) return state.SkipWithError("Level50 did not load");
+
+  int frames = 0, mostBatches = 0;
+  double simulated = 0, slowest = 0;
+  int slowestFrame = 0;
+  float leftmost = 0, rightmost = 0;
+  Finger finger;
+  for ([[maybe_unused]] auto iteration : state) {
+    for (; frames < kMostLevelFrames && !LevelIsOver(); ++frames) {
+      Shield();
+      finger.Step();
+      const auto start = Clock::now();
+      RunFrames(1);
+      const double milliseconds = Milliseconds(Clock::now() - start);
+      simulated += milliseconds;
+      if (milliseconds > slowest) {
+        slowest = milliseconds;
+        slowestFrame = frames;
+      }
+      if (const auto plane = Corvane::QuickAccess::Player::transform()) {
+        leftmost = std::min(leftmost, plane->Position().x);
+        rightmost = std::max(rightmost, plane->Position().x);
+      }
+      Engine::Renderer::Compose();
+      mostBatches = std::max(mostBatches, Engine::Renderer::GetStatistics().batches);
+    }
+  }
+  // In units across the field, so that a finger that moved nothing shows.
+  state.counters["plane_x_range"] = rightmost - leftmost;
+  const double gameSeconds = frames * Engine::Time::kStep;
+  state.counters["game_seconds"] = gameSeconds;
+  state.counters["game_seconds_a_second"] = gameSeconds / (simulated / 1000);
+  state.counters["slowest_frame_ms"] = slowest;
+  // A frame that is slow at the same moment in every run does real work; one that moves is the machine's.
+  state.counters["slowest_at_second"] = slowestFrame * Engine::Time::kStep;
+  state.counters["most_batches"] = mostBatches;
+  state.counters["won"] = Engine::Scenes::ActiveName() == "Win";
+  if (const auto level = Engine::Scenes::Find<Corvane::LevelManager>()) state.counters["wave"] = level->currentWave;
+  state.counters["alive"] = static_cast<double>(Corvane::LevelManager::aliveEnemy.size());
+  int kills = 0;
+  for (const auto& [id, count] : Corvane::LevelManagerCore::enemyKilled) kills += count;
+  state.counters["kills"] = kills;
+}
+
+/// Loads "Menu" again and again. The first load, which reads and builds everything, must take under 300 ms, and each
+/// later one under 100 ms. Run it alone for the first, as other cases share what they load.
+void LoadMenu(benchmark::State& state) {
+  const Session session;
+  double first = 0, later = 0;
+  int loads = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    const double milliseconds = TimeLoad("Menu");
+    (loads++ == 0 ? first : later) += milliseconds;
+  }
+  if (Engine::Scenes::ActiveName() != "Menu") state.SkipWithError("Menu did not load");
+  state.counters["first_ms"] = first;
+  state.counters["later_ms"] = loads > 1 ? later / (loads - 1) : 0;
+}
+
+/// Loads the battle scene of level 50 on Crazy again and again, each under 100 ms. The menu comes first, as in the
+/// game, so that the first load finds what the menu has read already.
+void LoadBattle(benchmark::State& state) {
+  const Session session;
+  TimeLoad("Menu");
+  ShowPopUpChoose::openLevel = kLevels;
+  ShowPopUpChoose::modePlay = kCrazy;
+  double first = 0, later = 0, slowest = 0;
+  int loads = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    const double milliseconds = TimeLoad("Level50");
+    (loads++ == 0 ? first : later) += milliseconds;
+    slowest = std::max(slowest, milliseconds);
+  }
+  if (Engine::Scenes::ActiveName() != "Level50") state.SkipWithError("Level50 did not load");
+  state.counters["first_ms"] = first;
+  state.counters["later_ms"] = loads > 1 ? later / (loads - 1) : 0;
+  state.counters["slowest_ms"] = slowest;
+}
+
+/// The most memory that the process has held so far, in MB.
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
+}
+
+/// From the menu into the level, flown for a while. False if the level never came.
+bool PlayAWhile(int level) {
+  TimeLoad("Menu");
+  if (!StartLevel(level, kCrazy)) return false;
+  for (int frame = 0; frame < kFramesALevel && !LevelIsOver(); ++frame) {
+    Shield();
+    RunFrames(1);
+    Engine::Renderer::Compose();
+  }
+  return true;
+}
+
+/// Levels 1 to 50 on Crazy in turn, and then 1 to 10 again. The peak must stay under 200 MB, and be no higher after
+/// fifty levels than after ten, within 10 %. The second round of ten tells a leak, which grows on every level, from
+/// what is kept of content once read. Run it alone, or it counts what other cases held.
+void FiftyLevels(benchmark::State& state) {
+  const Session session;
+  double afterOne = 0, afterTen = 0, afterFifty = 0;
+  constexpr int kReplayed = 10;
+  for ([[maybe_unused]] auto iteration : state) {
+    for (int round = 0, played = 0; round < 2; ++round) {
+      for (int level = 1; level <= (round == 0 ? kLevels : kReplayed); ++level, ++played) {
+        if (!PlayAWhile(level)) {
+          state.SkipWithError(("Level" + std::to_string(level) + " did not load").c_str());
+          break;
+        }
+        if (played == 0) afterOne = PeakMegabytes();
+        if (played + 1 == kReplayed) afterTen = PeakMegabytes();
+        if (played + 1 == kLevels) afterFifty = PeakMegabytes();
+      }
+    }
+  }
+  const double afterReplay = PeakMegabytes();
+  state.counters["peak_mb_after_1"] = afterOne;
+  state.counters["peak_mb_after_10"] = afterTen;
+  state.counters["peak_mb_after_50"] = afterFifty;
+  state.counters["growth_percent"] = 100 * (afterFifty - afterTen) / afterTen;
+  state.counters["peak_mb_after_10_more"] = afterReplay;
+}
+
+BENCHMARK(CrazyLevel50)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadMenu)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadBattle)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(FiftyLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
