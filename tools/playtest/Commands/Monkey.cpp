@@ -2,6 +2,7 @@
 #include "Command.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Scene/Scenes.h"
 #include "Hand.h"
 #include "Run.h"
 #include "Sight.h"
@@ -11,10 +12,22 @@
 namespace Playtest {
 namespace {
 
+constexpr double kDefaultLimit = 120;  // seconds
+
 /// Has a random source of its own, so that what it does is not tangled up with the game's draws.
 class Monkey {
  public:
   explicit Monkey(uint64_t seed) : random_(seed) {}
+
+  /// A lost player's move: mostly the back key, otherwise any control.
+  void LookForAWay() {
+    if (random_.Range(0, 100) < kBackShare) {
+      Hand::PressBack();
+    } else {
+      TapAControl();
+    }
+    Stage::RunSeconds(kLookingTime);
+  }
 
   void Act() {
     const int roll = random_.Range(0, 100);
@@ -40,6 +53,8 @@ class Monkey {
 
  private:
   static constexpr int kLongestPause = 90;  // frames
+  static constexpr int kBackShare = 60;     // percent
+  static constexpr double kLookingTime = 0.5;
 
   Engine::Vec2 AnyPoint() {
     const float x = random_.Fraction();
@@ -62,6 +77,27 @@ const Command monkey("monkey", Command::Needs::RunningGame, [](Words& words) {
   const int64_t lastFrame = Engine::Time::Frame() + std::lround(words.Number() * Engine::Time::kFramesPerSecond);
   Monkey player(Engine::RandomSource(Run::Current().seed).Next() + Run::Current().carried->nextLine);
   while (Stage::IsRunning() && Engine::Time::Frame() < lastFrame) player.Act();
+});
+
+// Whether the back key and the controls in sight lead to the target, uncovered, within the limit. The target being
+// in sight already is enough.
+const Command reach("reach", Command::Needs::RunningGame, [](Words& words) {
+  const Target target(words);
+  const double limit = words.NumberOr(kDefaultLimit);
+  const int64_t lastFrame = Engine::Time::Frame() + std::lround(limit * Engine::Time::kFramesPerSecond);
+  Monkey player(Engine::RandomSource(Run::Current().seed).Next() + Run::Current().carried->nextLine);
+  const auto isThere = [&] {
+    const Engine::Ref<Engine::Object> found = target.Visible();
+    return found && !CoverOf(*found);
+  };
+  while (!isThere()) {
+    if (!Stage::IsRunning()) throw Failure(target.Text() + " by the back key and the controls", "the game ended");
+    if (Engine::Time::Frame() >= lastFrame) {
+      throw Failure(target.Text() + " by the back key and the controls",
+                    "still not there in " + Engine::Scenes::ActiveName());
+    }
+    player.LookForAWay();
+  }
 });
 
 }  // namespace
