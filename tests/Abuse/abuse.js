@@ -7,7 +7,8 @@
 //
 // Options: --playtest BIN, --content DIR (repeatable), --seed N, --count N (kills, or seeds for monkey), --seconds N
 // (of monkey play for each seed), --jobs N, --keep DIR (where failing data folders and scripts are kept), --quick
-// (stores: one corruption an entry, in turn), --set KEY=VALUE (repeatable, for the game), --realtime.
+// (stores: one corruption an entry, in turn), --set KEY=VALUE (repeatable, for the game), --realtime, --online
+// (monkey: each turn with the test peer for a server).
 // It prints one line a finding and a summary, and exits 1 when there was a finding.
 'use strict';
 
@@ -104,7 +105,7 @@ function ParseOptions(argv) {
     const name = argv[i].replace(/^--/, '');
     if (name === argv[i]) {
       options.mode = name;
-    } else if (name === 'quick' || name === 'realtime') {
+    } else if (['quick', 'realtime', 'online'].includes(name)) {
       options[name] = true;
     } else if (name === 'content' || name === 'set') {
       options[name].push(argv[++i]);
@@ -341,7 +342,9 @@ async function Monkey(options, findings) {
       let setup = kProfiles[profile];
       for (let spent = 0; spent < options.seconds; spent += kTurn) {
         const turn = Math.min(kTurn, options.seconds - spent);
-        const lines = [...setup, 'launch', `monkey ${turn}`, `reach ${kHome} 180`, 'quit'];
+        const online = options.online ? ['peer start'] : [];
+        const connect = options.online ? ['until online'] : [];
+        const lines = [...online, ...setup, 'launch', ...connect, `monkey ${turn}`, `reach ${kHome} 180`, 'quit'];
         setup = [];
         const result = await Play(options, data, seed * 1000 + spent, lines);
         if (EndedByQuitting(result)) {
@@ -357,7 +360,7 @@ async function Monkey(options, findings) {
       fs.rmSync(data, {recursive: true, force: true});
     }),
   );
-  console.log(`${seeds.length} seeds, ${(played / 3600).toFixed(2)} game-hours of monkey play checked, ${quits} turns ` +
+  console.log(`${seeds.length} seeds${options.online ? ' online' : ''}, ${(played / 3600).toFixed(2)} game-hours of monkey play checked, ${quits} turns ` +
               'in which the monkey quit the game');
 }
 

@@ -19,14 +19,18 @@ class Monkey {
  public:
   explicit Monkey(uint64_t seed) : random_(seed) {}
 
-  /// A lost player's move: mostly the back key, otherwise any control.
-  void LookForAWay() {
+  /// A lost player's move: mostly the back key, otherwise any control but that which says yes to quitting. Says what
+  /// it was, and where.
+  std::string LookForAWay() {
+    std::string move = "the back key in " + Engine::Scenes::ActiveName();
     if (random_.Range(0, 100) < kBackShare) {
       Hand::PressBack();
     } else {
-      TapAControl();
+      Words quitting(kQuitting);
+      move = TapAControl(Target(quitting).Matches()) + " in " + Engine::Scenes::ActiveName();
     }
     Stage::RunSeconds(kLookingTime);
+    return move;
   }
 
   void Act() {
@@ -55,18 +59,29 @@ class Monkey {
   static constexpr int kLongestPause = 90;  // frames
   static constexpr int kBackShare = 60;     // percent
   static constexpr double kLookingTime = 0.5;
+  static constexpr std::string_view kQuitting = "@ShowPopUpChoose.Yes()";
 
   Engine::Vec2 AnyPoint() {
     const float x = random_.Fraction();
     return Engine::Vec2(x, random_.Fraction()) * Engine::Screen::kSize;
   }
 
-  void TapAControl() {
-    std::vector<Engine::Vec2> points;
+  /// Says what it tapped.
+  std::string TapAControl(const std::vector<Engine::Ref<Engine::Object>>& shunned = {}) {
+    std::vector<Engine::Ref<Engine::Object>> controls;
     for (const Engine::Ref<Engine::Object>& object : AllObjects()) {
-      if (IsControl(*object) && IsVisible(*object) && !CoverOf(*object)) points.push_back(PointOn(*object));
+      if (!IsControl(*object) || !IsVisible(*object) || CoverOf(*object)) continue;
+      if (std::ranges::find(shunned, object) == shunned.end()) controls.push_back(object);
     }
-    Hand::Tap(points.empty() ? AnyPoint() : points[random_.Range(0, static_cast<int>(points.size()))]);
+    if (controls.empty()) {
+      Hand::Tap(AnyPoint());
+      return "a tap on nothing";
+    }
+    // Described first, since the tap may well end the control.
+    const Engine::Object& control = *controls[random_.Range(0, static_cast<int>(controls.size()))];
+    const std::string tapped = "a tap on " + LabelOf(control).value_or(control.Path());
+    Hand::Tap(PointOn(control));
+    return tapped;
   }
 
   Engine::RandomSource random_;
@@ -90,13 +105,16 @@ const Command reach("reach", Command::Needs::RunningGame, [](Words& words) {
     const Engine::Ref<Engine::Object> found = target.Visible();
     return found && !CoverOf(*found);
   };
+  std::string lastMove = "nothing";
   while (!isThere()) {
-    if (!Stage::IsRunning()) throw Failure(target.Text() + " by the back key and the controls", "the game ended");
+    if (!Stage::IsRunning()) {
+      throw Failure(target.Text() + " by the back key and the controls", "the game ended after " + lastMove);
+    }
     if (Engine::Time::Frame() >= lastFrame) {
       throw Failure(target.Text() + " by the back key and the controls",
                     "still not there in " + Engine::Scenes::ActiveName());
     }
-    player.LookForAWay();
+    lastMove = player.LookForAWay();
   }
 });
 
