@@ -300,7 +300,8 @@ async function Kills(options, findings) {
   const data = await MakeProfile(options, 'mid-game');
   let kills = 0;
   let quits = 0;
-  for (let i = 0; i < options.count; ++i) {
+  // A run in which the monkey quits before its kill is checked all the same, but does not count as a kill.
+  for (let i = 0; kills < options.count && i < 2 * options.count; ++i) {
     const before = Snapshot(data);
     const action = random.pick(kActions)(random, levels);
     const lines = ['launch', `until scene Menu ${kMenuLimit}`, ...action, `wait ${random.range(0, 2).toFixed(3)}`, 'kill'];
