@@ -91,6 +91,11 @@ bool Pool::IsSpawned(Ref<Object> copy) const {
   return found != copies_.end() && found->second.isSpawned && found->second.object;
 }
 
+bool Pool::IsCopy(Ref<Object> object) const {
+  const auto found = copies_.find(object.Get());
+  return found != copies_.end() && found->second.object;
+}
+
 void Pool::Preload(Template source, int count) {
   const size_t stock = StockOf(source);
   while (stocks_[stock].made < count) {

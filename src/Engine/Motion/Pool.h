@@ -38,6 +38,8 @@ class Pool : public Component {
   /// anything that is not a spawned copy.
   void Despawn(Ref<Object> copy, Ref<Object> parent = {});
   bool IsSpawned(Ref<Object> copy) const;
+  /// Whether this pool made the object, spawned or not.
+  bool IsCopy(Ref<Object> object) const;
 
   /// Makes hidden copies until there are `count` in all. They wake when they are first spawned.
   void Preload(Template source, int count);

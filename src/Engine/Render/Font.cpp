@@ -1,9 +1,12 @@
 #include "Engine/Render/Font.h"
 
+#include <set>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL_ttf.h>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Render/Backend/Sdl.h"
 
 namespace Engine {
@@ -14,13 +17,30 @@ constexpr std::string_view kFolder = "/usr/share/fonts/truetype/play/";
 constexpr int kMeasuringSize = 1000;
 constexpr char32_t kReplacement = 0xFFFD;
 
+/// A typeface that draws the characters the game's own lacks: names from the world, in any script.
+struct FallbackFile {
+  /// Without a bold file, bold text thickens the regular one.
+  std::string_view regular, bold, package;
+};
+
+// Tried in order, at the fixed places where their Debian packages put them. The first covers Latin with every accent,
+// Greek, Cyrillic and Arabic; the second Chinese, Japanese and Korean.
+constexpr FallbackFile kFallbacks[] = {
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+     "fonts-dejavu-core"},
+    {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "", "fonts-wqy-microhei"},
+};
+
 using OwnedFont = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-OwnedFont Open(std::string_view file) {
+void StartFontLibrary() {
   if (!TTF_WasInit() && TTF_Init() != 0) Sdl::Fail("cannot start the font library");
-  OwnedFont font(TTF_OpenFont(std::string(kFolder).append(file).c_str(), kMeasuringSize), TTF_CloseFont);
-  if (!font) Sdl::Fail("the package fonts-play is needed");
-  TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+}
+
+OwnedFont Open(const std::string& path) {
+  StartFontLibrary();
+  OwnedFont font(TTF_OpenFont(path.c_str(), kMeasuringSize), TTF_CloseFont);
+  if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
   return font;
 }
 
@@ -78,41 +98,115 @@ std::u32string DecodeUtf8(std::string_view text) {
   return characters;
 }
 
-struct Font::Face {
+/// One typeface file, opened once to measure and once to be set to whatever size is drawn.
+struct Typeface {
   OwnedFont measuring, drawing;
-  std::unordered_map<char32_t, Metrics> metrics;
+  /// Brings its capitals to the height of the main typeface's, so that a stand-in character does not stick out.
+  float scale = 1;
 
-  const Metrics& Measure(char32_t character) {
-    const auto [entry, isNew] = metrics.try_emplace(character);
-    if (isNew) entry->second = MetricsOf(measuring.get(), character);
+  bool Has(char32_t character) const { return TTF_GlyphIsProvided32(measuring.get(), character) != 0; }
+};
+
+struct Font::Face {
+  /// Where one character comes from, found once.
+  struct Glyph {
+    const Typeface* typeface;
+    Metrics metrics;
+  };
+
+  Typeface main;
+  std::vector<Typeface> fallbacks;
+  std::unordered_map<char32_t, Glyph> glyphs;
+
+  const Glyph& Find(char32_t character) {
+    const auto [entry, isNew] = glyphs.try_emplace(character);
+    if (isNew) {
+      const Typeface* typeface = TypefaceFor(character);
+      entry->second = {typeface, MetricsOf(typeface->measuring.get(), character)};
+    }
     return entry->second;
+  }
+
+  // What no typeface has stays with the main one, which draws it as it always did. So do the control characters,
+  // which measure as they did.
+  const Typeface* TypefaceFor(char32_t character) const {
+    if (character < U' ' || main.Has(character)) return &main;
+    for (const Typeface& fallback : fallbacks) {
+      if (fallback.Has(character)) return &fallback;
+    }
+    return &main;
   }
 };
 
-Font::Font(std::string_view file) : face_(new Face{Open(file), Open(file)}) {}
+namespace {
+
+Typeface OpenMain(std::string_view file) {
+  const std::string path = std::string(kFolder).append(file);
+  Typeface typeface{Open(path), Open(path)};
+  if (!typeface.measuring || !typeface.drawing) Sdl::Fail("the package fonts-play is needed");
+  return typeface;
+}
+
+int CapTop(const Typeface& typeface) { return MetricsOf(typeface.measuring.get(), 'H').top; }
+
+// A fallback that is not installed leaves its characters to the main typeface, and says so once.
+std::vector<Typeface> OpenFallbacks(const Typeface& main, bool bold) {
+  static std::set<std::string_view> reported;
+  std::vector<Typeface> fallbacks;
+  for (const FallbackFile& file : kFallbacks) {
+    const bool thickened = bold && file.bold.empty();
+    const std::string path(bold && !thickened ? file.bold : file.regular);
+    Typeface typeface{Open(path), Open(path)};
+    if (!typeface.measuring || !typeface.drawing) {
+      if (reported.insert(file.package).second)
+        Log::Warning("Without the package " + std::string(file.package) +
+                     ", text shows only the characters that the other fonts have");
+      continue;
+    }
+    if (thickened) {
+      TTF_SetFontStyle(typeface.measuring.get(), TTF_STYLE_BOLD);
+      TTF_SetFontStyle(typeface.drawing.get(), TTF_STYLE_BOLD);
+    }
+    if (const int top = CapTop(typeface); top > 0) typeface.scale = static_cast<float>(CapTop(main)) / top;
+    fallbacks.push_back(std::move(typeface));
+  }
+  return fallbacks;
+}
+
+}  // namespace
+
+Font::Font(std::string_view file, bool bold) : face_(new Face{OpenMain(file)}) {
+  face_->fallbacks = OpenFallbacks(face_->main, bold);
+}
 
 Font::~Font() = default;
 
 const Font& Font::Regular() {
-  static const Font font("Play-Regular.ttf");
+  static const Font font("Play-Regular.ttf", false);
   return font;
 }
 
 const Font& Font::Bold() {
-  static const Font font("Play-Bold.ttf");
+  static const Font font("Play-Bold.ttf", true);
   return font;
 }
 
-float Font::Ascent(float size) const { return Scaled(TTF_FontAscent(face_->measuring.get()), size); }
-float Font::Descent(float size) const { return Scaled(-TTF_FontDescent(face_->measuring.get()), size); }
-float Font::CapHeight(float size) const { return Scaled(face_->Measure('H').top, size); }
+float Font::Ascent(float size) const { return Scaled(TTF_FontAscent(face_->main.measuring.get()), size); }
+float Font::Descent(float size) const { return Scaled(-TTF_FontDescent(face_->main.measuring.get()), size); }
+float Font::CapHeight(float size) const { return Scaled(face_->Find('H').metrics.top, size); }
 
-bool Font::Has(char32_t character) const { return TTF_GlyphIsProvided32(face_->measuring.get(), character) != 0; }
+bool Font::Has(char32_t character) const { return face_->Find(character).typeface->Has(character); }
 
-float Font::Advance(char32_t character, float size) const { return Scaled(face_->Measure(character).advance, size); }
+float Font::Advance(char32_t character, float size) const {
+  const Face::Glyph& glyph = face_->Find(character);
+  return Scaled(glyph.metrics.advance, size * glyph.typeface->scale);
+}
 
 float Font::Kerning(char32_t previous, char32_t next, float size) const {
-  return Scaled(TTF_GetFontKerningSizeGlyphs32(face_->measuring.get(), previous, next), size);
+  // Two typefaces know nothing of each other's pairs.
+  const Typeface* typeface = face_->Find(previous).typeface;
+  if (face_->Find(next).typeface != typeface) return 0;
+  return Scaled(TTF_GetFontKerningSizeGlyphs32(typeface->measuring.get(), previous, next), size * typeface->scale);
 }
 
 float Font::Width(std::string_view text, float size) const {
@@ -124,8 +218,9 @@ float Font::Width(std::string_view text, float size) const {
 }
 
 GlyphBitmap Font::Rasterize(char32_t character, int pixelSize, float spread) const {
-  TTF_Font* font = face_->drawing.get();
-  TTF_SetFontSize(font, pixelSize);
+  const Typeface& typeface = *face_->Find(character).typeface;
+  TTF_Font* font = typeface.drawing.get();
+  TTF_SetFontSize(font, std::max(1, static_cast<int>(std::lround(static_cast<float>(pixelSize) * typeface.scale))));
   const Metrics metrics = MetricsOf(font, character);
   const Sdl::Owned<SDL_Surface> line(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
   if (!line) return {};

@@ -19,7 +19,9 @@ struct GlyphBitmap {
 };
 
 /// A typeface. Its measures grow in step with `size`, the height of an em in any unit, so text is laid out the same in
-/// every window. `DrawList::Glyph` and `DrawList::Text` draw it.
+/// every window. `DrawList::Glyph` and `DrawList::Text` draw it. A character that it lacks is measured and drawn from
+/// the first installed fallback typeface that has it, on the same baseline and with capitals of the same height; its
+/// line stays as tall as the main typeface's.
 class Font {
  public:
   /// These throw when the typeface is not installed.
@@ -35,6 +37,7 @@ class Font {
   float LineHeight(float size) const { return Ascent(size) + Descent(size); }
   float CapHeight(float size) const;
 
+  /// Whether it or one of its fallbacks draws the character.
   bool Has(char32_t character) const;
   float Advance(char32_t character, float size) const;
   /// What to add to the pen between two characters.
@@ -48,7 +51,7 @@ class Font {
  private:
   struct Face;
 
-  explicit Font(std::string_view file);
+  Font(std::string_view file, bool bold);
 
   std::unique_ptr<Face> face_;
 };

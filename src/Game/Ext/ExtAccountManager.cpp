@@ -4,6 +4,7 @@
 #include "Game/Ext/OnlineCache.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/NetSdk/Account/AccountManager.h"
+#include "Game/Rewards/Event/EventInit.h"
 #include "Platform/Storage/Preferences.h"
 
 namespace Network = BrimwellTarnel::Network;
@@ -37,6 +38,7 @@ void ExtAccountManager::SetAccountData(const AccountData& accountData) const {
 void ExtAccountManager::DeleteAccountData() const { Platform::Preferences::DeleteAll(); }
 
 EventInfo EventInfo::GetCurentEventInfo() {
-  // TODO: once EventInit is initialised, send its CurrentEventItem as numItems.
-  return {.eventName = ClientDataCache::Special_Event_Name()};
+  EventInfo info{.eventName = ClientDataCache::Special_Event_Name()};
+  if (EventInit::Initialized) info.numItems = EventInit::Instance()->CurrentEventItem();
+  return info;
 }

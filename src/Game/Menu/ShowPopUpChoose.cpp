@@ -20,6 +20,8 @@
 #include "Game/Menu/Navigation/ScrollMenuManager.h"
 #include "Game/Menu/Popups/KivManager.h"
 #include "Game/Menu/Popups/KivPopupStack.h"
+#include "Game/NetSdk/Account/AccountManager.h"
+#include "Game/Online/Profile/ProfileRanking.h"
 
 using Engine::Object;
 using Engine::Ref;
@@ -218,13 +220,21 @@ void ShowPopUpChoose::FightBoss() {
 }
 
 void ShowPopUpChoose::PlayEndLess() {
-  // TODO: with an empty AccountManager Name, clear ProfileRanking::isShowRanking and open "UIRegister" instead.
+  if (AccountManager::Instance().Name().empty()) {
+    ProfileRanking::isShowRanking = false;
+    KivManager::Instance()->OpenPopup("UIRegister");
+    return PlaySoundClick();
+  }
   KivManager::Instance()->OpenPopup(modeAssault);
   PlaySoundClick();
 }
 
 void ShowPopUpChoose::Ranking() {
-  // TODO: with an empty AccountManager Name, set ProfileRanking::isShowRanking and open "UIRegister" instead.
+  if (AccountManager::Instance().Name().empty()) {
+    ProfileRanking::isShowRanking = true;
+    KivManager::Instance()->OpenPopup("UIRegister");
+    return PlaySoundClick();
+  }
   KivManager::Instance()->OpenPopup("UILocalRanking");
   PlaySoundClick();
 }

@@ -64,6 +64,27 @@ class IronSourceInfo {
   virtual std::string GetInterstitialInformation() = 0;
 };
 
+/// The maker's class that says where this installation came from.
+class StaticJavaFunction {
+ public:
+  static constexpr std::string_view kJavaClass = "dev.tessaly.utmparser.StaticJavaFunction";
+
+  virtual ~StaticJavaFunction() = default;
+  /// Nothing when it does not know. It may throw, as a Java call may.
+  virtual std::optional<std::string> getUTMSource() = 0;
+};
+
+/// The package manager of the current activity, as far as launching other apps goes.
+class PackageManager {
+ public:
+  static constexpr std::string_view kJavaClass = "android.content.pm.PackageManager";
+
+  virtual ~PackageManager() = default;
+  virtual bool hasLaunchIntentForPackage(const std::string& packageName) = 0;
+  /// Starts the package's launch intent.
+  virtual void startLaunchIntent(const std::string& packageName) = 0;
+};
+
 /// A handle of a Java class, known by name.
 struct JavaClass {
   std::string name;
@@ -74,6 +95,8 @@ struct Bridge {
   /// Makes an object of the library, or nothing when the class is missing. Empty anywhere but on Android.
   std::function<std::shared_ptr<VyxLibrary>()> newVyxAd;
   std::shared_ptr<IronSourceInfo> ironSourceInfo;
+  std::shared_ptr<StaticJavaFunction> utmParser;
+  std::shared_ptr<PackageManager> packageManager;
 };
 
 inline Bridge bridge;

@@ -138,6 +138,26 @@ TEST_F(DrawingTest, TextSitsOnItsObjectInsideItsOutline) {
   EXPECT_EQ(DecodeUtf8("\xF4\xB8\xB8\xB8|\xED\xA0\x80|\xE0\x80\xAF"), U"\uFFFD|\uFFFD|\uFFFD");
 }
 
+TEST_F(DrawingTest, CharactersTheMainTypefaceLacksComeFromAFallbackWithinTheLine) {
+  constexpr int kPixelSize = 40;
+  for (const Font* font : {&Font::Regular(), &Font::Bold()}) {
+    for (const char32_t character : DecodeUtf8("ảầëŁÑИв東京김민준محمد")) {
+      SCOPED_TRACE(static_cast<uint32_t>(character));
+      EXPECT_TRUE(font->Has(character));
+      EXPECT_GT(font->Advance(character, kPixelSize), kPixelSize / 4);
+      const GlyphBitmap glyph = font->Rasterize(character, kPixelSize, 0);
+      EXPECT_GT(Count(glyph.bitmap, [](Pixel pixel) { return pixel.a > 128; }), 10);
+      // Its ink, without the margin, stays within the main typeface's line, give or take a pixel of rounding.
+      EXPECT_LE(glyph.top - 2, font->Ascent(kPixelSize));
+      EXPECT_GE(glyph.top + 2 - glyph.bitmap.Height(), -font->Descent(kPixelSize));
+      EXPECT_GT(font->Rasterize(character, kPixelSize, 2).bitmap.Width(), glyph.bitmap.Width());
+    }
+  }
+  // What no typeface has is still measured and drawn, as nothing.
+  EXPECT_FALSE(Font::Regular().Has(0xE000));
+  EXPECT_GE(Font::Regular().Advance(0xE000, kPixelSize), 0);
+}
+
 TEST_F(DrawingTest, OnlyPngAndJpegBytesMakeASprite) {
   Bitmap(6, 4, kRed).SavePng(TempFolder() / "red.png");
   std::ifstream file(TempFolder() / "red.png", std::ios::binary);

@@ -34,9 +34,12 @@ TEST_F(TextTest, ColorTagsNest) {
 TEST_F(TextTest, BadTextStaysInsideItsRectangle) {
   LoadCanvas("- {name: Name, RectTransform: {size: [200, 60]}, Text: {outline: 2}}");
   const Ref<Text> label = On<Text>("Name");
-  const std::string cases[] = {"\xff\xc3(\xf0\x9f\xed\xa0\x80 \xf4\x90\x80\x80", std::string(1000000, 'W'),
-                               std::string(5000, '\n') + "x", std::string("a\0b \U0001F600", 8),
-                               "</color></b><color=nonsense>a<color=#12>b<color=><i><color"};
+  const std::string cases[] = {"\xff\xc3(\xf0\x9f\xed\xa0\x80 \xf4\x90\x80\x80",
+                               std::string(1000000, 'W'),
+                               std::string(5000, '\n') + "x",
+                               std::string("a\0b \U0001F600", 8),
+                               "</color></b><color=nonsense>a<color=#12>b<color=><i><color",
+                               "Bảo Trần 東京 김민준 محمد Łukasz Иван Ñandú Zoë 東京 김민준"};
   for (const bool wrap : {true, false}) {
     for (const std::string& text : cases) {
       label->wrap = wrap;
@@ -51,6 +54,41 @@ TEST_F(TextTest, BadTextStaysInsideItsRectangle) {
       }
     }
   }
+}
+
+// Names from players of any country: the main typeface lacks 'ả', 'ầ', the ideographs, Hangul and Arabic.
+TEST_F(TextTest, ForeignNamesAreMeasuredAsTheyAreDrawn) {
+  const TextStyle style{.size = 40};
+  const float plain = TextLayout::Measure("Bao Tran", style).x;
+  EXPECT_NEAR(TextLayout::Measure("Bảo Trần", style).x, plain, plain * 0.05f);
+
+  LoadCanvas(R"(
+- name: Name
+  RectTransform: {size: [150, 40]}
+  Text: {size: 40, outline: 3, outlineColor: "#0000ff", text: "<color=#ff0000>東京</color> 김민준 محمد"})");
+  const Bitmap picture = Renderer::Capture();
+  const Bounds rectangle = BoundsOf("Name");
+  constexpr float kOutline = 4;
+  int red = 0, blue = 0, outside = 0;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const Pixel pixel = picture.At(x, y);
+      if (pixel.r == 0 && pixel.g == 0 && pixel.b == 0) continue;
+      red += pixel == Pixel{255, 0, 0, 255};
+      blue += pixel == Pixel{0, 0, 255, 255};
+      const Vec2 point(x + 0.5f, picture.Height() - y - 0.5f);
+      outside += !Bounds{rectangle.min - kOutline, rectangle.max + kOutline}.Contains(point);
+    }
+  }
+  EXPECT_GT(red, 50);
+  EXPECT_GT(blue, 50);
+  EXPECT_EQ(outside, 0);
+  EXPECT_LT(On<Text>("Name")->CurrentLayout().size, 40);
+
+  const int rasterized = Renderer::GetStatistics().rasterizedGlyphs;
+  RunFrames(2);
+  Renderer::Capture();
+  EXPECT_EQ(Renderer::GetStatistics().rasterizedGlyphs, rasterized);
 }
 
 TEST_F(TextTest, LabelsFollowTheLanguageUntilCodeSetsThem) {

@@ -25,7 +25,8 @@ TEST_F(ScriptLocalizationTest, ATranslationTakesAsManyValuesAsTheEnglish) {
 
 // Code shows the term's name where a term is missing; the content check only sees the terms that content names.
 TEST_F(ScriptLocalizationTest, EveryTermThatCodeNamesIsInTheContent) {
-  const std::regex named(R"re((?:Term|SetTerm|Localization::Get)\("([^"]+)")re");
+  // A name that is only the start of one, such as "quest_name_" + number, is left out.
+  const std::regex named(R"re((?:Term|SetTerm|Localization::Get)\("([^"]+)"\s*[,)])re");
   int found = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator("src/Game")) {
     if (!entry.is_regular_file()) continue;

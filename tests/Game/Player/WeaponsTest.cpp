@@ -8,8 +8,8 @@
 #include "Game/Foundation/Tables/AircraftSheets.h"
 #include "Game/Foundation/Tables/WeaponSheets.h"
 #include "Game/Menu/Hangar/DataUpgradeAdvanced.h"
-#include "Game/Menu/Hangar/PlayerAttackPreview.h"
 #include "Game/Player/PlayerAttack.h"
+#include "Game/Player/PlayerAttackPreview.h"
 #include "Support/GameTest.h"
 
 using namespace Engine;

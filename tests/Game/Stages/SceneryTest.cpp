@@ -150,6 +150,21 @@ TEST_F(SceneryTest, OneSetHandsOverToTheNextWithoutAGap) {
   EXPECT_EQ(The<DecorationController>()->indexParallaxDynamic, 1);
 }
 
+TEST_F(SceneryTest, ASetThatWaitedUnsetIsStackedOnTheRoot) {
+  Load(
+      "{name: Root, LayerDrift: {IsHorizontal: false, Elements: [{Objects: [Tile]}]}, children: [{name: Tile, "
+      "SpriteRenderer: {size: [9, 40]}}]}, {name: Next, LayerDrift: {useLoop: false, Elements: [{Objects: [N0, N1]}]}, "
+      "children: [{name: N0, SpriteRenderer: {size: [9, 4]}}, {name: N1, SpriteRenderer: {size: [9, 6]}}]}, "
+      "{DecorationController: {parallaxDynamics: [{parallaxRoot: Root, parallaxNext: Next}]}}");
+  RunFrames();
+  The<DecorationController>()->NextParallaxDynamic();
+  const Vec2 top = Named("Root")->Get<LayerDrift>()->Elements[0].Objects[1]->Position();
+  EXPECT_EQ(Named("N0")->Position(), top + Vec2(0, 22));
+  EXPECT_EQ(Named("N1")->Position(), top + Vec2(0, 27));
+  EXPECT_TRUE(Named("Next")->Get<LayerDrift>()->activeUpdate);
+  EXPECT_FALSE(Named("Root")->Get<LayerDrift>()->useLoop);
+}
+
 TEST_F(SceneryTest, BrokenLayersAreReportedAndLeftStill) {
   ExpectError("No game objects found at element index 0");
   ExpectError("Null renderer found at element index 1");

@@ -11,6 +11,7 @@
 #include "Game/Corvane/Core/TurnManager.h"
 #include "Game/Foundation/Logger.h"
 #include "Game/Online/PvP/PVPSingleton.h"
+#include "Game/Rewards/Event/EventInit.h"
 #include "Game/Stages/Flow/UIManager.h"
 
 namespace Corvane {
@@ -189,7 +190,7 @@ void BaseEnemy::Die(EnemyKilledBy type) {
     CreditKill();
     if (!PVPSingleton::InPvP) {
       if (const auto flow = UIManager::Instance()) ++flow->numberEnemy;
-      // TODO: when EventInit::IsInitialized, call EventInit::Instance()->DropItem(Owner().Position()).
+      if (EventInit::IsInitialized) EventInit::Instance()->DropItem(Owner().Position());
     }
   }
   LeaveLevel();

@@ -22,4 +22,12 @@ struct MiniTurn {
   std::vector<PointAndAction> pointAndAction;
 };
 
+/// The entries of a list, as the base records, for the content check.
+template <class Entry>
+std::vector<const MiniTurn*> EntriesOf(const std::vector<Entry>& entries) {
+  std::vector<const MiniTurn*> all;
+  for (const Entry& entry : entries) all.push_back(&entry);
+  return all;
+}
+
 }  // namespace Corvane

@@ -1,5 +1,7 @@
 #include "Game/Corvane/Core/TurnManager.h"
 
+#include <fmt/format.h>
+
 #include "Engine/Scene/Describe.h"
 #include "Game/Corvane/Core/BaseEnemy.h"
 #include "Game/Corvane/Core/Const.h"
@@ -23,6 +25,23 @@ int TurnManager::StartCountDelayTurn() {
   const auto begin = [this] { BeginTurn(); };
   if (IsEnabled()) Fu::Delay(timeToBegin, begin, *this);
   return totalEnemy;
+}
+
+void TurnManager::CheckContent() const {
+  BaseTurnManager::CheckContent();
+  const std::vector<const MiniTurn*> entries = SpawnEntries();
+  if (entries.empty() && timeToEnd <= 0) ReportProblem("a turn of no enemies needs a time-out, or its wave never ends");
+  for (const MiniTurn* entry : entries) {
+    const auto enemy = entry->enemyTemplate ? entry->enemyTemplate->Get<BaseEnemy>() : nullptr;
+    for (const PointAndAction& trigger : entry->pointAndAction) {
+      if (trigger.actionName.empty()) {
+        ReportProblem(fmt::format("a trigger of the kind '{}' names no action", trigger.type));
+      } else if (enemy && !enemy->GetActionByName(trigger.actionName)) {
+        ReportProblem(
+            fmt::format("a trigger names the action '{}', which {} does not have", trigger.actionName, enemy->ID));
+      }
+    }
+  }
 }
 
 void TurnManager::SetEnemyRemain(int enemies) {

@@ -18,6 +18,9 @@ class TurnManager : public BaseTurnManager {
   /// Begins the turn after `timeToBegin`, unless it is disabled. Returns `totalEnemy`.
   virtual int StartCountDelayTurn();
 
+  /// Also finds what would hold the level up: no enemies and no time-out, or a trigger without its action.
+  void CheckContent() const override;
+
   int enemyRemain() const { return _enemyRemain; }
   /// Reaching 0 ends a running turn.
   void SetEnemyRemain(int enemies);
@@ -43,6 +46,9 @@ class TurnManager : public BaseTurnManager {
   /// Takes the entry's enemy from the pool, as a child of the turn: at the turn's own place, or at the given one.
   Engine::Ref<BaseEnemy> SpawnEnemy(const MiniTurn& miniTurn);
   Engine::Ref<BaseEnemy> SpawnEnemy(const MiniTurn& miniTurn, Engine::Vec2 position, float angle);
+  /// For the content check: the entries that the turn spawns from. A turn without any ends only by its time-out.
+  virtual std::vector<const MiniTurn*> SpawnEntries() const { return {}; }
+
   /// Calls `ForceRemove`, once, on an enemy that still flies for this turn.
   void RemoveSurvivor(Engine::Ref<BaseEnemy> enemy) const;
 

@@ -24,6 +24,7 @@ class FreeTurn : public TurnManager {
   std::vector<MiniTurnEx1> listMiniTurn;
 
  protected:
+  std::vector<const Corvane::MiniTurn*> SpawnEntries() const override { return Corvane::EntriesOf(listMiniTurn); }
   void OnStart() override;
   void BeginTurn() override;
   /// Counts no wave down, and stays ready for another run.

@@ -1,6 +1,7 @@
 #include "Game/Corvane/Demo/FreeWave.h"
 
 #include "Engine/Scene/Describe.h"
+#include "Game/Corvane/Core/WaveManager.h"
 #include "Game/Corvane/Demo/FreeTurn.h"
 
 namespace Corvane::Demo {
@@ -9,6 +10,11 @@ REGISTER_COMPONENT(FreeWave);
 
 void FreeWave::Describe(Engine::Schema<FreeWave>& schema) {
   schema.Operation("StartTurn", static_cast<void (FreeWave::*)(const std::string&)>(&FreeWave::StartTurn));
+}
+
+void FreeWave::CheckContent() const {
+  if (Owner().GetInParents<WaveManager>())
+    ReportProblem("a FreeWave sits outside the waves, or a wave would run its turns");
 }
 
 void FreeWave::OnWake() {

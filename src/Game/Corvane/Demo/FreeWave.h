@@ -22,6 +22,9 @@ class FreeWave : public CrvSingleton<FreeWave> {
   static void StartTurn(Engine::Ref<FreeTurn> turn);
   static void StartTurn(Engine::Ref<FreeTurn> turn, Engine::Ref<Engine::Object> target);
 
+  /// Its turns must not belong to a wave, which would start them once and wait for them.
+  void CheckContent() const override;
+
   std::map<std::string, std::vector<Engine::Ref<FreeTurn>>> allTurn;
 
  protected:

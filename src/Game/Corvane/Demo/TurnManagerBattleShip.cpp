@@ -40,6 +40,13 @@ void TurnManagerBattleShip::CheckContent() const {
   }
 }
 
+std::vector<const MiniTurn*> TurnManagerBattleShip::SpawnEntries() const {
+  if (listGunTurret.empty()) return {};
+  std::vector<const MiniTurn*> entries = EntriesOf(listGunTurret);
+  entries.push_back(&battleshipBody);
+  return entries;
+}
+
 void TurnManagerBattleShip::OnStart() {
   totalEnemy = CountPlaces(listGunTurret);
   if (!listGunTurret.empty()) SetEnemyRemain(totalEnemy);

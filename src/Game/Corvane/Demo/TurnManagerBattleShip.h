@@ -35,6 +35,8 @@ class TurnManagerBattleShip : public TurnManager {
   std::vector<MiniTurnEx> listGunTurret;
 
  protected:
+  /// The turrets alone: without one, the turn would never end.
+  std::vector<const MiniTurn*> SpawnEntries() const override;
   void OnStart() override;
   void BeginTurn() override;
 

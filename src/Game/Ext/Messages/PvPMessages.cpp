@@ -11,7 +11,8 @@
 namespace BrimwellTarnel::Network {
 
 void SCMultiplayer::OnData() {
-  // TODO: call OpenMode(pvpInfos) on PvPManager's instance.
+  // A reply that comes after the menu has gone opens nothing.
+  if (const auto manager = PvPManager::Instance) manager->OpenMode(pvpInfos.value_or(std::vector<PvPInfo>()));
 }
 
 void SCReceiveChest::OnData() { PvPManager::OnReceiveChest.Raise(mode, chestRemaining); }

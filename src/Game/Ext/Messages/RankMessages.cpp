@@ -1,16 +1,23 @@
 #include "Game/Ext/Messages/RankMessages.h"
 
 #include "Engine/Core/Log.h"
+#include "Game/Online/PvP/UIPVPLeaderboard.h"
+#include "Game/Online/Rankings/EventRankingUI.h"
+#include "Game/Online/Rankings/UILocalRanking.h"
 
 namespace BrimwellTarnel::Network {
 
 void SCPvPLeaderboard::OnData() {
-  // TODO: when mode is 1 and the screen exists, call UIPVPLeaderboard's SetUpLeaderboard(rankInfos, rankInfo).
+  if (mode != 1) return;
+  if (const auto board = UIPVPLeaderboard::Instance) board->SetUpLeaderboard(rankInfos, rankInfo);
 }
 
 void SCGetLeaderboard::OnData() {
-  // TODO: when the screen exists, call UILocalRanking's SetupLeaderboard(rankInfo, rankInfos, type, scope).
-  // TODO: then, when type is 3 and the screen exists, EventRankingUI's SetupLeaderboard(rankInfo, rankInfos, scope).
+  // An absent list is an empty ranking.
+  const std::vector<RankInfo> rows = rankInfos.value_or(std::vector<RankInfo>{});
+  if (const auto rankings = UILocalRanking::instance) rankings->SetupLeaderboard(rankInfo, rows, type, scope);
+  if (const auto rankings = EventRankingUI::instance; rankings && type == EventRankingUI::type)
+    rankings->SetupLeaderboard(rankInfo, rows, scope);
 }
 
 void SCConnectFacebook::OnData() { Engine::Log::Info("SC_Connect_Facebook"); }

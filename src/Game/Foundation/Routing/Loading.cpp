@@ -7,6 +7,7 @@
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Menu/Hangar/StepBarSelectPlane.h"
 #include "Game/Menu/ShowPopUpChoose.h"
+#include "Game/Rewards/Event/EventInit.h"
 
 REGISTER_COMPONENT(Loading);
 
@@ -24,19 +25,19 @@ void Loading::OnStart() {
 }
 
 void Loading::StartIntercept() const {
-  // TODO: EventInit::PlayInMode with intercept (2), if EventInit::IsInitialized
+  if (EventInit::IsInitialized) EventInit::Instance()->PlayInMode(EventInit::PlayMode::INTERSEPT);
   ShowPopUpChoose::isFightBoss = false;
   bl->LoadScene("Boss");
 }
 
 void Loading::StartAssault() const {
-  // TODO: EventInit::PlayInMode with assault (1), if EventInit::IsInitialized
+  if (EventInit::IsInitialized) EventInit::Instance()->PlayInMode(EventInit::kAssault);
   ShowPopUpChoose::isFightEndLess = false;
   bl->LoadScene("EndLess");
 }
 
 void Loading::StartCampaign() const {
-  // TODO: EventInit::PlayInMode with campaign (0), if EventInit::IsInitialized
+  if (EventInit::IsInitialized) EventInit::Instance()->PlayInMode(EventInit::PlayMode::CAMPAIGN);
   bl->LoadScene("Level" + std::to_string(ShowPopUpChoose::openLevel));
   ClientDataCache::SetOpenLevel(ShowPopUpChoose::modePlay, ShowPopUpChoose::openLevel);
 }

@@ -4,6 +4,7 @@
 #include "Game/Foundation/Data/GameUnit.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Foundation/Saves/ExtendConstKey.h"
+#include "Game/Rewards/Notify/NotificationUIAuto.h"
 #include "Platform/Storage/Preferences.h"
 
 namespace Preferences = Platform::Preferences;
@@ -28,7 +29,7 @@ void FirstUINavigator::Describe(Engine::Schema<FirstUINavigator>& schema) {
 void FirstUINavigator::OnWake() {
   cacheHighestNormal = ClientDataCache::LevelHighestNormalMode();
   cacheNewUser = CheckNewUser();
-  if (preventNotify && notifyAuto) notifyAuto->SetActive(false);
+  if (preventNotify && notifyAuto) notifyAuto->Owner().SetActive(false);
 }
 
 bool FirstUINavigator::CheckNewUser() {
@@ -45,8 +46,8 @@ void FirstUINavigator::OnStart() {
 
 void FirstUINavigator::TryToNotifyAgain() {
   if (!std::exchange(preventNotify, false) || !notifyAuto) return;
-  notifyAuto->SetActive(true);
-  // TODO: make notifyAuto a NotificationUIAuto, set it in menu/Controllers, and call its TrackingNotify.
+  notifyAuto->Owner().SetActive(true);
+  notifyAuto->TrackingNotify();
 }
 
 void FirstUINavigator::ResetTest() {

@@ -3,6 +3,8 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Signal.h"
 
+class NotificationUIAuto;
+
 /// Spares a new player the red dots and the daily rewards on their first visits of the menu.
 class FirstUINavigator : public Engine::Component {
  public:
@@ -16,7 +18,7 @@ class FirstUINavigator : public Engine::Component {
   Engine::Signal<> dailyRewards;
   int dailyAllowLevel = 2;
   /// The red dots' controller.
-  Engine::Ref<Engine::Object> notifyAuto;
+  Engine::Ref<NotificationUIAuto> notifyAuto;
 
  protected:
   void OnWake() override;

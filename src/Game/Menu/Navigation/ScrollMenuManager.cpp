@@ -3,11 +3,13 @@
 #include "Engine/Scene/Describe.h"
 #include "Engine/UI/AnimatedView.h"
 #include "Engine/UI/PageSnap.h"
+#include "Game/Menu/Hangar/Advanced/MenuAdvancedUpgrade.h"
 #include "Game/Menu/Navigation/ButtonPlay.h"
 #include "Game/Menu/Navigation/NavManager.h"
 #include "Game/Menu/Popups/KivManager.h"
 #include "Game/Menu/Popups/KivPopupStack.h"
 #include "Game/Menu/ShowPopUpChoose.h"
+#include "Game/Rewards/Supplies/UISupplies.h"
 
 namespace {
 
@@ -24,7 +26,9 @@ void ScrollMenuManager::Describe(Engine::Schema<ScrollMenuManager>& schema) {
   schema.Field("contentScrollViewRectTransform", &Self::contentScrollViewRectTransform).Required();
   schema.Field("menus", &Self::menus).Required();
   schema.Field("showPopupChoose", &Self::showPopupChoose).Required();
+  schema.Field("uiSupplies", &Self::uiSupplies);
   schema.Field("pagesLayer", &Self::pagesLayer).Required();
+  schema.Field("menuAdvancedUpgrade", &Self::menuAdvancedUpgrade);
   schema.Operation("GoToScreenIndex", &Self::GoToScreenIndex);
   schema.Operation("ChangeNavItemByHorizontalSnap", &Self::ChangeNavItemByHorizontalSnap);
   schema.Operation("EnableScrollRectMenu", &Self::EnableScrollRectMenu);
@@ -46,8 +50,13 @@ void ScrollMenuManager::ChangeNavItemByHorizontalSnap() {
   if (page != kShop) PutPagesBehindPopups();
   NavManager::Instance()->SetUIButtonClicked(page);
   KivManager::Instance()->OpenMenu(menus.at(page));
-  // TODO: add the field menuAdvancedUpgrade. On kAdvancedWeapons call its ActivePreviewObjects and
-  // ShowPopupIfFirstTime, and on any other page UnactivePreviewObjects.
+  if (!menuAdvancedUpgrade) return;
+  if (page == kAdvancedWeapons) {
+    menuAdvancedUpgrade->ActivePreviewObjects();
+    menuAdvancedUpgrade->ShowPopupIfFirstTime();
+  } else {
+    menuAdvancedUpgrade->UnactivePreviewObjects();
+  }
 }
 
 bool ScrollMenuManager::CheckGoToShopFromPopup() const { return KivPopupStack::Instance()->OpenCount() > 0; }
@@ -98,5 +107,5 @@ void ScrollMenuManager::DefaultMenuShopWhenSwitchMenu() {
 }
 
 void ScrollMenuManager::DefaultMenuSupplyWhenSwitchMenu() {
-  // TODO: add the field uiSupplies, and call its OnClickTabFreeGift unless the current page is kSupplies.
+  if (uiSupplies && horizontalScrollSnap->CurrentPage() != kSupplies) uiSupplies->OnClickTabFreeGift();
 }

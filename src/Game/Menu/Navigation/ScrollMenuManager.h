@@ -9,7 +9,9 @@ class Menu;
 class PageSnap;
 class RectTransform;
 }  // namespace Engine
+class MenuAdvancedUpgrade;
 class ShowPopUpChoose;
+class UISupplies;
 
 /// Keeps the swipe view, the current page and the navigation bar in step, and shows the shop over an open popup.
 class ScrollMenuManager : public Corvane::CrvSingleton<ScrollMenuManager> {
@@ -45,8 +47,11 @@ class ScrollMenuManager : public Corvane::CrvSingleton<ScrollMenuManager> {
   Engine::Ref<Engine::RectTransform> contentScrollViewRectTransform;
   std::vector<Engine::Ref<Engine::Menu>> menus;
   Engine::Ref<ShowPopUpChoose> showPopupChoose;
+  Engine::Ref<UISupplies> uiSupplies;
   /// The swipe view with its bar. It is a sibling of the popups, so that it can come between them.
   Engine::Ref<Engine::Object> pagesLayer;
+  /// Its previews fly only while its page is shown.
+  Engine::Ref<MenuAdvancedUpgrade> menuAdvancedUpgrade;
 
  private:
   void JumpTo(Page page);

@@ -7,7 +7,7 @@
 #include "Game/Foundation/Tables/AircraftSheets.h"
 #include "Game/Foundation/Tables/WeaponSheets.h"
 #include "Game/Menu/Hangar/DataUpgradeAdvanced.h"
-#include "Game/Menu/Hangar/PlayerAttackPreview.h"
+#include "Game/Player/PlayerAttackPreview.h"
 
 REGISTER_COMPONENT(RocketExplosion);
 
@@ -23,7 +23,7 @@ void RocketExplosion::OnWake() {
            static_cast<float>(UpgradeBulletDamageSheet::Get(gunRow).dps);
   _currentScale = RocketWeaponSheet::Get(DataUpgradeAdvanced::GetLevelDataUpgrade(AdvancedKind::Rocket)).radius;
   if (_currentScale != 1) Owner().SetLocalScale(_currentScale);
-  // The subscription ends with the blast.
+  // The blast of the weapons page follows the preview as the rocket is upgraded. The subscription ends with it.
   if (Engine::Scenes::ActiveName() == "Menu")
     PlayerAttackPreview::OnChange.Subscribe(this, &RocketExplosion::OnChangeSize);
 }

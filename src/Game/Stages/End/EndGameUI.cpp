@@ -25,8 +25,11 @@
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Foundation/Tables/BattleSheets.h"
 #include "Game/Menu/Map/LevelsMap.h"
+#include "Game/Menu/Offers/Starter/BuyPlaneTry.h"
+#include "Game/Menu/Rating/RatingSystem.h"
 #include "Game/Menu/ShowPopUpChoose.h"
 #include "Game/NetSdk/Account/AccountManager.h"
+#include "Game/Rewards/Event/EventInit.h"
 #include "Game/Stages/End/LevelGoal.h"
 #include "Game/Stages/End/LevelResult.h"
 #include "Game/Stages/Flow/CampaignPlay.h"
@@ -111,12 +114,12 @@ void EndGameUI::OnStart() {
   ShowLevel();
 
   isWin = Engine::Scenes::ActiveName() == "Win";
-  // TODO: RatingSystem::ReadyToRate = isWin
+  RatingSystem::ReadyToRate = isWin;
   totalScore = Corvane::LevelManagerCore::Score();
   Wallet()->AddStar(playerStar);
   isWin ? RecordVictory() : RecordDefeat();
 
-  // TODO: EventInit::ExitMode, if EventInit::IsInitialized
+  if (EventInit::IsInitialized) EventInit::Instance()->ExitMode();
   DropGoldHandler::Instance()->Exit();
   Wallet()->Save();
   pendingCountUp_ = Run(CountUpAfter(kFramesBeforeCounting));
@@ -148,7 +151,7 @@ void EndGameUI::RecordVictory() {
 }
 
 void EndGameUI::RecordDefeat() const {
-  // TODO: BuyPlaneTry::isPlayPlaneTry = false
+  BuyPlaneTry::isPlayPlaneTry = false;
   FirebaseLogger::LogLevelFail(CampaignPlay::LevelCode(), FirebaseLogger::EVENT_LEVEL_FAIL,
                                ShowPopUpChoose::modePlay + 1);
   FirebaseLogger::LogLevelFail(CampaignPlay::ModeName(), ShowPopUpChoose::openLevel, LevelsMap::logLevelHighest);

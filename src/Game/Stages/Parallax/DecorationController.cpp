@@ -6,9 +6,12 @@
 
 namespace {
 
-void Stack(const Engine::SpriteRenderer& tile, const Engine::SpriteRenderer& base) {
-  const float rise = (base.WorldBounds().Size().y + tile.WorldBounds().Size().y) / 2;
-  tile.Owner().SetPosition(base.Owner().Position() + Engine::Vec2(0, rise));
+/// Puts `tile` on top of `base`, centred over it, by the heights of their pictures.
+void Stack(Engine::Object& tile, const Engine::Object& base) {
+  const float rise = (base.Get<Engine::SpriteRenderer>()->WorldBounds().Size().y +
+                      tile.Get<Engine::SpriteRenderer>()->WorldBounds().Size().y) /
+                     2;
+  tile.SetPosition(base.Position() + Engine::Vec2(0, rise));
 }
 
 }  // namespace
@@ -33,8 +36,9 @@ void DecorationController::ParallaxDynamic::Describe(Engine::Schema<ParallaxDyna
 
 void DecorationController::ParallaxDynamic::ActiveNextParallax() const {
   parallaxRoot->useLoop = false;
-  const auto& leaving = parallaxRoot->Elements.at(0).ObjectRenderers;
-  const auto& coming = parallaxNext->Elements.at(0).ObjectRenderers;
+  // By objects, not renderers: a set that waits for its turn may not have been set up yet.
+  const auto& leaving = parallaxRoot->Elements.at(0).Objects;
+  const auto& coming = parallaxNext->Elements.at(0).Objects;
   Stack(*coming.at(0), *leaving.at(1));
   Stack(*coming.at(1), *coming.at(0));
   parallaxNext->activeUpdate = true;

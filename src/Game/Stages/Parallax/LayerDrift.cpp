@@ -89,5 +89,5 @@ void LayerDrift::DriftOut(float t) {
       }
     }
   }
-  if (autoDeactiveObject && tempCountObject <= 0) Owner().SetActive(false);
+  if (tempCountObject <= 0) Owner().SetActive(false);
 }

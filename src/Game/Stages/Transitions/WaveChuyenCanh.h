@@ -7,4 +7,5 @@
 class WaveChuyenCanh : public Corvane::WaveManager {
  public:
   void StartWave() override;
+  void CheckContent() const override;
 };

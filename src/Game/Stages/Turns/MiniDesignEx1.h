@@ -10,6 +10,7 @@ class MiniDesignEx1 : public TurnDesign {
   std::vector<MiniTurnEx1> listMiniTurn;
 
  protected:
+  std::vector<const Corvane::MiniTurn*> SpawnEntries() const override { return Corvane::EntriesOf(listMiniTurn); }
   int CountEnemies() override;
   void Tick() override;
   /// Counts one enemy off the current entry, and returns that entry.

@@ -10,6 +10,7 @@ class MiniDesignEx2 : public TurnDesign {
   std::vector<MiniTurnEx2> listMiniTurn;
 
  protected:
+  std::vector<const Corvane::MiniTurn*> SpawnEntries() const override { return Corvane::EntriesOf(listMiniTurn); }
   int CountEnemies() override;
   void Tick() override;
 };

@@ -84,4 +84,11 @@ void BattleshipAsTurn::BeginTurn() {
   TurnManager::BeginTurn();
 }
 
+std::vector<const MiniTurn*> BattleshipAsTurn::SpawnEntries() const {
+  if (listGunTurret.empty()) return {};
+  std::vector<const MiniTurn*> entries = EntriesOf(listGunTurret);
+  entries.push_back(&battleshipBody);
+  return entries;
+}
+
 }  // namespace Corvane::Demo

@@ -17,6 +17,7 @@ class TurnManagerEx1 : public TurnManager {
   std::vector<MiniTurnEx1> listMiniTurn;
 
  protected:
+  std::vector<const MiniTurn*> SpawnEntries() const override { return EntriesOf(listMiniTurn); }
   void OnStart() override { totalEnemy = MiniTurnEx1::CountEnemies(listMiniTurn); }
   void BeginTurn() override;
 };
@@ -29,6 +30,7 @@ class TurnManagerEx2 : public TurnManager {
   std::vector<MiniTurnEx2> listMiniTurn;
 
  protected:
+  std::vector<const MiniTurn*> SpawnEntries() const override { return EntriesOf(listMiniTurn); }
   void OnStart() override { totalEnemy = CountPlaces(listMiniTurn); }
   void BeginTurn() override;
 };
@@ -41,6 +43,7 @@ class TurnManagerEx3 : public TurnManager {
   std::vector<MiniTurnEx3> listMiniTurn;
 
  protected:
+  std::vector<const MiniTurn*> SpawnEntries() const override { return EntriesOf(listMiniTurn); }
   void OnStart() override { totalEnemy = CountPlaces(listMiniTurn); }
   void BeginTurn() override;
 
@@ -59,6 +62,7 @@ class BattleshipAsTurn : public TurnManager {
   std::vector<MiniTurnEx2> listGunTurret;
 
  protected:
+  std::vector<const MiniTurn*> SpawnEntries() const override;
   void OnStart() override { totalEnemy = listGunTurret.empty() ? 0 : CountPlaces(listGunTurret) + 1; }
   void BeginTurn() override;
 };

@@ -1,0 +1,92 @@
+#include "Game/Menu/Effects/AnimMoneyUICtrl.h"
+
+#include "Engine/Scene/Describe.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiTweens.h"
+#include "Game/Menu/Effects/PoolSpawnMoney.h"
+
+REGISTER_COMPONENT(AnimMoneyUICtrl);
+
+void AnimMoneyUICtrl::Describe(Engine::Schema<AnimMoneyUICtrl>& schema) {
+  using Self = AnimMoneyUICtrl;
+  schema.Field("target", &Self::target);
+  schema.Field("targetName", &Self::targetName);
+  schema.Field("animUI", &Self::animUI).Required();
+  schema.Field("speedBase", &Self::speedBase);
+  schema.Field("delayAnimUI", &Self::delayAnimUI);
+  schema.Field("usePool", &Self::usePool);
+  schema.Operation("RunAnim", &Self::RunAnim);
+  schema.Operation("RunDifferAnim", &Self::RunDifferAnim);
+}
+
+void AnimMoneyUICtrl::OnWake() {
+  if (!currentPoolT) currentPoolT = Engine::Ref<Engine::Object>(&Owner());
+}
+
+bool AnimMoneyUICtrl::FindTarget() {
+  if (target) return true;
+  const auto money = PoolSpawnMoney::Instance();
+  const auto found = money ? money->parrentRootCanvas->Find(targetName) : Engine::Ref<Engine::Object>();
+  if (found) target = Engine::Ref<Engine::RectTransform>(&Engine::RectTransform::Of(*found));
+  return static_cast<bool>(target);
+}
+
+void AnimMoneyUICtrl::RunAnim() {
+  if (FindTarget()) Run(FlyInTurn());
+}
+
+void AnimMoneyUICtrl::RunDifferAnim() {
+  if (!FindTarget()) return;
+  for (const auto& icon : animUI) Fly(icon, false);
+}
+
+Engine::Routine AnimMoneyUICtrl::FlyInTurn() {
+  for (const auto& icon : animUI) {
+    Fly(icon, true);
+    co_await Engine::Seconds(delayAnimUI);
+  }
+}
+
+void AnimMoneyUICtrl::Fly(Engine::Ref<Engine::RectTransform> icon, bool punch) {
+  const Engine::Vec2 position = icon->AnchoredPosition();
+  const Engine::Vec2 min = icon->AnchorMin();
+  const Engine::Vec2 max = icon->AnchorMax();
+  icon->Owner().SetActive(true);
+  // The icons fly under the root canvas, so that the group may go back to its pool while some are still on the way.
+  Engine::DelayedCall(this, kTakeOff, [this, icon, punch, position, min, max] {
+    const auto money = PoolSpawnMoney::Instance();
+    if (money) icon->SetParent(money->parrentRootCanvas);
+    namespace Tweens = Engine::Tweens;
+    Tweens::AnchorMax(icon, target->AnchorMax(), speedBase);
+    Tweens::AnchorMin(icon, target->AnchorMin(), speedBase);
+    Tweens::AnchoredMove(icon, target->AnchoredPosition(), speedBase).OnComplete(this, [=, this] {
+      Land(icon, punch, position, min, max);
+    });
+  }).InRealTime();
+}
+
+void AnimMoneyUICtrl::Land(Engine::Ref<Engine::RectTransform> icon, bool punch, Engine::Vec2 position, Engine::Vec2 min,
+                           Engine::Vec2 max) {
+  if (punch) PunchCounter();
+  icon->SetParent(currentPoolT, Engine::Keep::Local);
+  icon->SetAnchor({min, max});
+  icon->SetAnchoredPosition(position);
+  icon->Owner().SetActive(false);
+  icon->Owner().SetLocalScale(1);
+  if (!usePool) return;
+  // The first icon home parks the whole group; the later ones find it parked already.
+  if (const auto money = PoolSpawnMoney::Instance()) money->DespawnUI(Engine::Ref<Engine::Object>(&Owner()));
+}
+
+void AnimMoneyUICtrl::PunchCounter() const {
+  const auto money = PoolSpawnMoney::Instance();
+  if (!money) return;
+  const std::string& name = target->Owner().Name();
+  if (name == money->nameTargetGem) {
+    money->ScaleGemUI();
+  } else if (name == money->nameTargetStar) {
+    money->ScaleStarUI();
+  } else {
+    money->ScaleDogtagUI();
+  }
+}

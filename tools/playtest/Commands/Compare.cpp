@@ -1,0 +1,59 @@
+// Checks of saved numbers that a script cannot know exactly in advance, such as a score that the pilot earns.
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "Command.h"
+#include "Engine/Core/Json.h"
+#include "Platform/Storage/SaveStore.h"
+#include "Run.h"
+
+namespace Playtest {
+namespace {
+
+using enum Command::Needs;
+
+/// The saved integer, or a failure that says it is missing.
+int64_t SavedNumber(const std::string& key) {
+  const std::optional<Engine::Value> stored = Platform::SaveStore::FindValue(key);
+  if (!stored) throw Failure("a number saved under " + key, "absent");
+  return stored->AsInt64();
+}
+
+/// The list of the run that keeps what `note save` took down, which every process of the run sees.
+std::string NotesOf(const std::string& key) { return "note " + key; }
+
+// expect save above KEY N: the saved number is more than N.
+const Command above("expect save above", Stores, [](Words& words) {
+  const std::string key = words.Word();
+  const int limit = words.Integer();
+  if (const int64_t saved = SavedNumber(key); saved <= limit)
+    throw Failure(fmt::format("{} above {}", key, limit), std::to_string(saved));
+});
+
+// expect save equal KEY1 KEY2: the two saved numbers are the same.
+const Command equal("expect save equal", Stores, [](Words& words) {
+  const std::string first = words.Word();
+  const std::string second = words.Word();
+  const int64_t one = SavedNumber(first), other = SavedNumber(second);
+  if (one != other) throw Failure(fmt::format("{} equal to {} ({})", first, second, other), std::to_string(one));
+});
+
+// note save KEY, and later expect save change KEY N: the number has grown by N since the note.
+const Command note("note save", Stores, [](Words& words) {
+  const std::string key = words.Word();
+  Run::Current().Append(NotesOf(key), std::to_string(SavedNumber(key)));
+});
+
+const Command change("expect save change", Stores, [](Words& words) {
+  const std::string key = words.Word();
+  const int expected = words.Integer();
+  const std::vector<std::string> notes = Run::Current().Read(NotesOf(key));
+  if (notes.empty()) throw Failure("a note of " + key, "none");
+  if (const int64_t grown = SavedNumber(key) - std::stoll(notes.back()); grown != expected)
+    throw Failure(fmt::format("{} to have changed by {}", key, expected), std::to_string(grown));
+});
+
+}  // namespace
+}  // namespace Playtest
