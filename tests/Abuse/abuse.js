@@ -21,11 +21,15 @@ const kHome = '@ButtonPlay.OnClickPlay()';
 const kMenuLimit = 90; // seconds for the menu to come
 const kQuitBeforeCheck = 'expected a running game, found none';
 
-// The players that runs start from. A profile is the lines that write its stores before the first launch.
+// The players that runs start from. A profile is the lines that write its stores before the first launch. The new
+// player plays the demo, but is past the menu tutorial, which lets through only the tap on the control that it rings:
+// no random walk finds its way through that, and its own scenario plays it.
 const kProfiles = {
-  new: [],
+  new: ['put pref Key_FirstAchievement 1', 'put pref First_Time_Free_Gems 1'],
   'mid-game': [
     'put pref Key_Demo 1',
+    'put pref Key_FirstAchievement 1',
+    'put pref First_Time_Free_Gems 1',
     'put pref LevelHighestNormal 8',
     'put guarded Star 4200',
     'put guarded Gem 35',
@@ -35,6 +39,8 @@ const kProfiles = {
   ],
   rich: [
     'put pref Key_Demo 1',
+    'put pref Key_FirstAchievement 1',
+    'put pref First_Time_Free_Gems 1',
     'put pref LevelHighestNormal 50',
     'put pref LevelHighestHard 20',
     'put guarded Star 9999999',
@@ -228,6 +234,24 @@ async function RunPool(jobs, tasks) {
 const kLaunchHome = ['launch', `reach ${kHome} ${kMenuLimit}`, 'expect scene Menu', 'wait 2', 'quit'];
 const kCheckLaunch = [...kLaunchHome.slice(0, -2), 'expect no log Hacked', ...kLaunchHome.slice(-2)];
 
+// Entries whose loss replays a first-run flow, and how a launch then gets to the menu. The walk home through the demo
+// taps what it finds, settings included, so the other entries are not compared; the menu tutorial covers the home page
+// until it is followed, so only the menu is awaited.
+const kFirstRunFlows = new Map([
+  ['preferences/Key_Demo', kLaunchHome],
+  ['preferences/Key_FirstAchievement', ['launch', `until scene Menu ${kMenuLimit}`, 'wait 2', 'quit']],
+]);
+
+// Other entries that change when an entry breaks, seen and left to the owners of those parts of the game (listed in
+// docs/robustness.md): the day's quests are rolled anew when the day marker is lost, the daily draw when the last
+// date is, and the starter pack's start time is written back from its running timer, which moves it by microseconds
+// with the frames that a launch happens to run.
+const kLeftToOwners = [
+  {broken: /^(preferences\/QuestLastTime|saves\/Init_First_Quest)$/, changed: /^saves\/DailyQuest/},
+  {broken: /^saves\/LastDateTime$/, changed: /^saves\/(CHECKSUM)?Key_Random$/},
+  {broken: /./, changed: /^saves\/TimeResetStarterPack$/},
+];
+
 // The account's count and list of the updates that the server has still to see: they grow with each pause, so a
 // launch that plays the demo again has one more.
 const kActivityEntries = ['saves/key_sequence', 'saves/key_what_changed'];
@@ -269,17 +293,18 @@ async function Stores(options, findings) {
       if (broken === null) fs.rmSync(file);
       else fs.writeFileSync(file, broken);
 
-      const result = await Play(options, data, options.seed, kLaunchHome);
+      const result = await Play(options, data, options.seed, kFirstRunFlows.get(name) ?? kLaunchHome);
       ++runs;
       const what = `${name} ${how}`;
       if (!result.ok) {
         findings.Add(`${what}: ${Reason(result.output)}`, data, result.script);
-      } else {
+      } else if (!kFirstRunFlows.has(name)) {
         // The broken entry and its checksum may change; nothing else may.
         const partner = key.startsWith('CHECKSUM') ? `saves/${key.slice(8)}` : `saves/CHECKSUM${key}`;
         const after = Snapshot(data).entries;
         for (const [other, text] of expected) {
           if (other === name || other === partner || kActivityEntries.includes(other)) continue;
+          if (kLeftToOwners.some((known) => known.broken.test(name) && known.changed.test(other))) continue;
           if (after.get(other) !== text) {
             findings.Add(`${what}: ${other} became ${after.get(other) ?? 'missing'}, not ${text}`, data, result.script);
           }

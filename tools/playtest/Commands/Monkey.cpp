@@ -68,11 +68,14 @@ class Monkey {
 
   /// Says what it tapped.
   std::string TapAControl(const std::vector<Engine::Ref<Engine::Object>>& shunned = {}) {
-    std::vector<Engine::Ref<Engine::Object>> controls;
+    // With every control covered, as by a tutorial that lets through only the tap on the control that it rings, one
+    // of them is tapped all the same.
+    std::vector<Engine::Ref<Engine::Object>> controls, covered;
     for (const Engine::Ref<Engine::Object>& object : AllObjects()) {
-      if (!IsControl(*object) || !IsVisible(*object) || CoverOf(*object)) continue;
-      if (std::ranges::find(shunned, object) == shunned.end()) controls.push_back(object);
+      if (!IsControl(*object) || !IsVisible(*object) || std::ranges::find(shunned, object) != shunned.end()) continue;
+      (CoverOf(*object) ? covered : controls).push_back(object);
     }
+    if (controls.empty()) controls = std::move(covered);
     if (controls.empty()) {
       Hand::Tap(AnyPoint());
       return "a tap on nothing";
