@@ -18,6 +18,16 @@ if(VELDRA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Coverage-guided fuzzing of the readers of outside input, with clang's libFuzzer. Only the fuzz targets are meant to be
+# built this way (the fuzz preset).
+option(VELDRA_FUZZ "Build the fuzz targets for libFuzzer, with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(VELDRA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # clang 14 cannot build coroutines with coverage and the check of calls through function pointers together.
+  add_compile_options(-fno-sanitize=function -Wno-unknown-warning-option)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # These settings let the cache work with precompiled headers, and across checkouts.

@@ -1,5 +1,7 @@
 #include "Engine/Core/Json.h"
 
+#include <unordered_map>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -29,8 +31,12 @@ class Builder final : public Json::json_sax_t {
   bool start_array(size_t) override { return Begin(); }
   bool end_array() override { return Add(End().items); }
   bool start_object(size_t) override { return Begin(); }
+  /// A repeated name keeps its first place and takes the last value, as `ToJson` prints it.
   bool key(std::string& name) override {
-    open_.back().entries.emplace_back(std::move(name), Value());
+    Container& object = open_.back();
+    const auto [place, isNew] = object.places.try_emplace(name, object.entries.size());
+    if (isNew) object.entries.emplace_back(std::move(name), Value());
+    object.filling = place->second;
     return true;
   }
   bool end_object() override { return Add(End().entries); }
@@ -44,6 +50,8 @@ class Builder final : public Json::json_sax_t {
   struct Container {
     Value::List items;
     Value::Map entries;
+    std::unordered_map<std::string, size_t> places;
+    size_t filling = 0;
   };
 
   bool Begin() {
@@ -64,7 +72,7 @@ class Builder final : public Json::json_sax_t {
     } else if (open_.back().entries.empty()) {
       open_.back().items.push_back(std::move(value));
     } else {
-      open_.back().entries.back().second = std::move(value);
+      open_.back().entries[open_.back().filling].second = std::move(value);
     }
     return true;
   }

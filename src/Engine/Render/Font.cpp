@@ -74,6 +74,14 @@ int SequenceLength(unsigned char lead) {
   return lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
 }
 
+/// Whether a sequence of that length spells a character: in its shortest form, not a surrogate, not past the last.
+bool IsScalarValue(char32_t character, int length) {
+  constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+  constexpr char32_t kLast = 0x10FFFF;
+  const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+  return character >= kLeastOfLength[length] && character <= kLast && !isSurrogate;
+}
+
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
@@ -85,7 +93,7 @@ std::u32string DecodeUtf8(std::string_view text) {
     int read = 1;
     for (; read < length && at < text.size() && (text[at] & 0xC0) == 0x80; ++read)
       character = character << 6 | (text[at++] & 0x3F);
-    characters.push_back(read == length ? character : kReplacement);
+    characters.push_back(read == length && IsScalarValue(character, length) ? character : kReplacement);
   }
   return characters;
 }

@@ -40,6 +40,13 @@ TEST(SchemaTest, UnknownFieldsFailUnlessTheReaderSkipsThem) {
   EXPECT_EQ(FromValue<Pilot>(newer, {.skipUnknownFields = true}).name, "Ada");
 }
 
+TEST(SchemaTest, ARepeatedNameReadsAsItPrints) {
+  const Value read = ParseJson(R"({"id":1,"at":{"x":[],"x":2},"id":{"won":true}})");
+  EXPECT_EQ(ToJson(read), R"({"id":{"won":true},"at":{"x":2}})");
+  EXPECT_EQ(read, ParseJson(ToJson(read)));
+  EXPECT_TRUE(read["id"]["won"].AsBool());
+}
+
 TEST(SchemaTest, MalformedOrBottomlessJsonIsRefused) {
   for (const std::string& text : {std::string("{"), std::string("1e999"), std::string(100'000, '[')}) {
     EXPECT_THROW(ParseJson(text), DataError);

@@ -134,6 +134,8 @@ TEST_F(DrawingTest, TextSitsOnItsObjectInsideItsOutline) {
   }
   EXPECT_EQ(Renderer::GetStatistics().rasterizedGlyphs, 4);
   EXPECT_EQ(DecodeUtf8("a\xC3\xB1\xE2\x82\xAC\xFF\xE2\x82"), U"a\u00F1\u20AC\uFFFD\uFFFD");
+  // Past the last character, a surrogate, and an overlong slash.
+  EXPECT_EQ(DecodeUtf8("\xF4\xB8\xB8\xB8|\xED\xA0\x80|\xE0\x80\xAF"), U"\uFFFD|\uFFFD|\uFFFD");
 }
 
 TEST_F(DrawingTest, CharactersTheMainTypefaceLacksComeFromAFallbackWithinTheLine) {

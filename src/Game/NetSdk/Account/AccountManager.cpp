@@ -1,5 +1,7 @@
 #include "Game/NetSdk/Account/AccountManager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Engine/Core/Log.h"
@@ -64,7 +66,11 @@ void AccountManager::UpdateToServer(std::string_view whatChanged, bool realTime)
 
 void AccountManager::SendUpdateToServer(std::string_view whatChanged) {
   if (isRecovering) return;
-  SetSequence(static_cast<int>(int64_t{Sequence()} + 1));  // the server may have set it to the largest int
+  // A sequence number that was lost from the store goes on after those of the updates still pending. The server may
+  // have set it to the largest int.
+  const DictExt::Map& pending = DictWhatChanged();
+  const int last = pending.empty() ? Sequence() : std::max(Sequence(), pending.rbegin()->first);
+  SetSequence(static_cast<int>(int64_t{last} + 1));
   DictExt::AddExt(DictWhatChanged(), Sequence(), whatChanged);
 
   TesNet::CSUpdateAccount update;

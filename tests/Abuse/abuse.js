@@ -1,0 +1,405 @@
+#!/usr/bin/env node
+// Plays the game roughly through playtest, from seeds, and checks what a player would lose or be stuck with.
+//
+//   abuse.js stores  [options]   each store entry in turn broken in each way; the menu comes and the rest stays
+//   abuse.js kills   [options]   the game killed at random moments; every relaunch reaches the menu and keeps what was
+//   abuse.js monkey  [options]   random play over seeds and profiles; no error, a way home, no negative balance
+//
+// Options: --playtest BIN, --content DIR (repeatable), --seed N, --count N (kills, or seeds for monkey), --seconds N
+// (of monkey play for each seed), --jobs N, --keep DIR (where failing data folders and scripts are kept), --quick
+// (stores: one corruption an entry, in turn), --set KEY=VALUE (repeatable, for the game), --realtime, --online
+// (monkey: each turn with the test peer for a server).
+// It prints one line a finding and a summary, and exits 1 when there was a finding.
+'use strict';
+
+const childProcess = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const kHome = '@ButtonPlay.OnClickPlay()';
+const kMenuLimit = 90; // seconds for the menu to come
+const kQuitBeforeCheck = 'expected a running game, found none';
+
+// The players that runs start from. A profile is the lines that write its stores before the first launch. The new
+// player plays the demo, but is past the menu tutorial, which lets through only the tap on the control that it rings:
+// no random walk finds its way through that, and its own scenario plays it.
+const kProfiles = {
+  new: ['put pref Key_FirstAchievement 1', 'put pref First_Time_Free_Gems 1'],
+  'mid-game': [
+    'put pref Key_Demo 1',
+    'put pref Key_FirstAchievement 1',
+    'put pref First_Time_Free_Gems 1',
+    'put pref LevelHighestNormal 8',
+    'put guarded Star 4200',
+    'put guarded Gem 35',
+    'put guarded LevelSpread 2',
+    'put guarded SpinTicket 1',
+    'put save Osprey-UpgradeBulletDamage {"rank": 2, "subRank": 1}',
+  ],
+  rich: [
+    'put pref Key_Demo 1',
+    'put pref Key_FirstAchievement 1',
+    'put pref First_Time_Free_Gems 1',
+    'put pref LevelHighestNormal 50',
+    'put pref LevelHighestHard 20',
+    'put guarded Star 9999999',
+    'put guarded Gem 99999',
+    'put guarded Module 900',
+    'put guarded Medal 500',
+    'put guarded SpinTicket 50',
+    'put guarded NormalBoxTicket 20',
+    'put guarded EpicBoxTicket 10',
+    'put guarded LevelSpread 5',
+    'put guarded LevelFocus 5',
+    'put save Osprey-UpgradeBulletDamage {"rank": 5, "subRank": 5}',
+  ],
+};
+
+// What a player may be doing when the game is killed. Each gives the lines of one action, from a random source and
+// the campaign's levels.
+const kActions = [
+  (random) => [`wait ${random.range(0, 5).toFixed(2)}`],
+  (random) => [`monkey ${random.range(0.5, 20).toFixed(2)}`],
+  (random, levels) => [`level ${random.pick(levels)} ${random.integer(0, 3)}`, 'pilot fly', `wait ${random.range(0, 30).toFixed(2)}`],
+  (random, levels) => [`level ${random.pick(levels)} 0`, 'pilot ram', `wait ${random.range(0, 15).toFixed(2)}`],
+];
+
+/// The numbers of the campaign's levels that the content has.
+function Levels(options) {
+  const found = new Set();
+  const look = (folder) => {
+    for (const entry of fs.readdirSync(folder, {withFileTypes: true})) {
+      const level = /^Level(\d+)\.yaml$/.exec(entry.name);
+      if (entry.isDirectory()) look(path.join(folder, entry.name));
+      else if (level) found.add(Number(level[1]));
+    }
+  };
+  for (const folder of options.content) if (fs.existsSync(path.join(folder, 'scenes'))) look(path.join(folder, 'scenes'));
+  return [...found].sort((a, b) => a - b);
+}
+
+// Entries that hold progress, which a player never loses however the game ends.
+const kNeverLess = ['preferences/LevelHighestNormal', 'preferences/LevelHighestHard', 'preferences/LevelHighestCrazy'];
+
+// How a store entry's file is broken. Each takes the text and gives the new one, or null to delete the file.
+const kCorruptions = {
+  truncated: (text) => text.slice(0, Math.floor(text.length / 2)),
+  garbage: () => '\u0000\u00ff{]"\\x9 garbage',
+  'other type': (text) => (text.trim().startsWith('"') ? '[1, {"a": null}]' : '"a text"'),
+  deleted: () => null,
+};
+
+function Random(seed) {
+  // A small generator of its own, so that a seed gives the same run on every machine.
+  let state = BigInt.asUintN(64, BigInt(seed) * 6364136223846793005n + 1442695040888963407n);
+  const next = () => {
+    state = BigInt.asUintN(64, state * 6364136223846793005n + 1442695040888963407n);
+    return Number(state >> 11n) / 2 ** 53;
+  };
+  return {
+    fraction: next,
+    range: (low, high) => low + next() * (high - low),
+    integer: (low, high) => low + Math.floor(next() * (high - low)),
+    pick: (list) => list[Math.floor(next() * list.length)],
+  };
+}
+
+function ParseOptions(argv) {
+  const options = {content: [], set: [], seed: 1, jobs: 1, count: 0, seconds: 60, quick: false};
+  for (let i = 0; i < argv.length; ++i) {
+    const name = argv[i].replace(/^--/, '');
+    if (name === argv[i]) {
+      options.mode = name;
+    } else if (['quick', 'realtime', 'online'].includes(name)) {
+      options[name] = true;
+    } else if (name === 'content' || name === 'set') {
+      options[name].push(argv[++i]);
+    } else {
+      options[name] = ['playtest', 'keep'].includes(name) ? argv[++i] : Number(argv[++i]);
+    }
+  }
+  if (!options.playtest || !['stores', 'kills', 'monkey'].includes(options.mode)) {
+    console.error('Usage: abuse.js stores|kills|monkey --playtest BIN [--content DIR]... [options]');
+    process.exit(2);
+  }
+  return options;
+}
+
+function PlaytestArguments(options, data, seed) {
+  const args = ['--data', data, '--seed', String(seed)];
+  for (const folder of options.content) args.push('--content', folder);
+  for (const setting of options.set) args.push('--set', setting);
+  if (options.realtime) args.push('--realtime');
+  return [...args, '-'];
+}
+
+/// Runs a script to its end. `ok` when every line held.
+function Play(options, data, seed, lines) {
+  const script = lines.join('\n') + '\n';
+  return new Promise((resolve) => {
+    const child = childProcess.spawn(options.playtest, PlaytestArguments(options, data, seed), {
+      stdio: ['pipe', 'pipe', 'pipe'],
+    });
+    let output = '';
+    child.stdout.on('data', (chunk) => (output += chunk));
+    child.stderr.on('data', (chunk) => (output += chunk));
+    child.on('close', (code) => resolve({ok: code === 0, output, script}));
+    child.stdin.end(script);
+  });
+}
+
+/// The failure that playtest reports, without the log before it.
+function Reason(output) {
+  const lines = output.trimEnd().split('\n');
+  const at = lines.findIndex((line) => /^-:\d+:|ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:/.test(line));
+  return (at >= 0 ? lines.slice(at, at + 3) : lines.slice(-3)).join(' | ');
+}
+
+function EndedByQuitting(result) {
+  return !result.ok && result.output.includes(kQuitBeforeCheck) && !/Sanitizer|runtime error/.test(result.output);
+}
+
+/// Every entry of both stores, by "saves/KEY" or "preferences/KEY", as its text; and the files set aside.
+function Snapshot(data) {
+  const entries = new Map();
+  const setAside = [];
+  for (const store of ['saves', 'preferences']) {
+    const folder = path.join(data, store);
+    if (!fs.existsSync(folder)) continue;
+    for (const file of fs.readdirSync(folder)) {
+      if (file.endsWith('.unreadable')) setAside.push(`${store}/${file}`);
+      if (!file.endsWith('.json')) continue;
+      entries.set(`${store}/${decodeURIComponent(file.slice(0, -5))}`, fs.readFileSync(path.join(folder, file), 'utf8'));
+    }
+  }
+  return {entries, setAside};
+}
+
+function Parsed(text) {
+  try {
+    return JSON.parse(text);
+  } catch {
+    return undefined;
+  }
+}
+
+/// The guarded integers, which are the balances, and those of them that are below zero.
+function NegativeBalances(snapshot) {
+  const found = [];
+  for (const [name, text] of snapshot.entries) {
+    const key = name.replace(/^saves\//, '');
+    if (key === name || key.startsWith('CHECKSUM') || !snapshot.entries.has(`saves/CHECKSUM${key}`)) continue;
+    if (!(Parsed(text) >= 0)) found.push(`${key} = ${text}`);
+  }
+  return found;
+}
+
+function Scratch(name) {
+  return fs.mkdtempSync(path.join(os.tmpdir(), `abuse-${name}-`));
+}
+
+function Copy(from, to) {
+  fs.cpSync(from, to, {recursive: true});
+}
+
+class Findings {
+  constructor(options) {
+    this.options = options;
+    this.list = [];
+  }
+
+  Add(what, data, script) {
+    this.list.push(what);
+    console.log(`FINDING ${what}`);
+    if (!this.options.keep) return;
+    const place = path.join(this.options.keep, `finding-${this.list.length}`);
+    fs.mkdirSync(place, {recursive: true});
+    if (data && fs.existsSync(data)) Copy(data, path.join(place, 'data'));
+    if (script) fs.writeFileSync(path.join(place, 'script.playtest'), script);
+  }
+}
+
+async function RunPool(jobs, tasks) {
+  let next = 0;
+  const worker = async () => {
+    while (next < tasks.length) await tasks[next++]();
+  };
+  await Promise.all(Array.from({length: Math.max(1, jobs)}, worker));
+}
+
+// A first launch, or one that has lost the record of the demo, plays it first; the way home leads through it. A
+// store entry broken into another number is what tampering looks like, so only the launches after kills must not
+// find any.
+const kLaunchHome = ['launch', `reach ${kHome} ${kMenuLimit}`, 'expect scene Menu', 'wait 2', 'quit'];
+const kCheckLaunch = [...kLaunchHome.slice(0, -2), 'expect no log Hacked', ...kLaunchHome.slice(-2)];
+
+// Entries whose loss replays a first-run flow, and how a launch then gets to the menu. The walk home through the demo
+// taps what it finds, settings included, so the other entries are not compared; the menu tutorial covers the home page
+// until it is followed, so only the menu is awaited.
+const kFirstRunFlows = new Map([
+  ['preferences/Key_Demo', kLaunchHome],
+  ['preferences/Key_FirstAchievement', ['launch', `until scene Menu ${kMenuLimit}`, 'wait 2', 'quit']],
+]);
+
+// Other entries that change when an entry breaks, seen and left to the owners of those parts of the game (listed in
+// docs/robustness.md): the day's quests are rolled anew when the day marker is lost, the daily draw when the last
+// date is, and the starter pack's start time is written back from its running timer, which moves it by microseconds
+// with the frames that a launch happens to run.
+const kLeftToOwners = [
+  {broken: /^(preferences\/QuestLastTime|saves\/Init_First_Quest)$/, changed: /^saves\/DailyQuest/},
+  {broken: /^saves\/LastDateTime$/, changed: /^saves\/(CHECKSUM)?Key_Random$/},
+  {broken: /./, changed: /^saves\/TimeResetStarterPack$/},
+];
+
+// The account's count and list of the updates that the server has still to see: they grow with each pause, so a
+// launch that plays the demo again has one more.
+const kActivityEntries = ['saves/key_sequence', 'saves/key_what_changed'];
+
+async function MakeProfile(options, name, extra = []) {
+  const data = Scratch(name);
+  const result = await Play(options, data, options.seed, [...kProfiles[name], ...kCheckLaunch, ...extra]);
+  if (!result.ok) throw new Error(`The ${name} profile could not be made: ${Reason(result.output)}`);
+  return data;
+}
+
+// Each entry of each store, broken in each way in turn: the game still reaches the menu, and no other entry changes
+// from what a launch of the unbroken profile leaves.
+async function Stores(options, findings) {
+  const profile = await MakeProfile(options, 'mid-game');
+  const baselineData = Scratch('baseline');
+  Copy(profile, baselineData);
+  const baseline = await Play(options, baselineData, options.seed, kLaunchHome);
+  if (!baseline.ok) throw new Error(`The unbroken profile fails: ${Reason(baseline.output)}`);
+  const expected = Snapshot(baselineData).entries;
+
+  const names = [...Snapshot(profile).entries.keys()];
+  const corruptions = Object.entries(kCorruptions);
+  const cases = [];
+  names.forEach((name, index) => {
+    const chosen = options.quick ? [corruptions[index % corruptions.length]] : corruptions;
+    for (const corruption of chosen) cases.push([name, ...corruption]);
+  });
+
+  let runs = 0;
+  await RunPool(
+    options.jobs,
+    cases.map(([name, how, corrupt]) => async () => {
+      const data = Scratch('store');
+      Copy(profile, data);
+      const [store, key] = name.split('/');
+      const file = path.join(data, store, `${encodeURIComponent(key)}.json`);
+      const broken = corrupt(fs.readFileSync(file, 'utf8'));
+      if (broken === null) fs.rmSync(file);
+      else fs.writeFileSync(file, broken);
+
+      const result = await Play(options, data, options.seed, kFirstRunFlows.get(name) ?? kLaunchHome);
+      ++runs;
+      const what = `${name} ${how}`;
+      if (!result.ok) {
+        findings.Add(`${what}: ${Reason(result.output)}`, data, result.script);
+      } else if (!kFirstRunFlows.has(name)) {
+        // The broken entry and its checksum may change; nothing else may.
+        const partner = key.startsWith('CHECKSUM') ? `saves/${key.slice(8)}` : `saves/CHECKSUM${key}`;
+        const after = Snapshot(data).entries;
+        for (const [other, text] of expected) {
+          if (other === name || other === partner || kActivityEntries.includes(other)) continue;
+          if (kLeftToOwners.some((known) => known.broken.test(name) && known.changed.test(other))) continue;
+          if (after.get(other) !== text) {
+            findings.Add(`${what}: ${other} became ${after.get(other) ?? 'missing'}, not ${text}`, data, result.script);
+          }
+        }
+      }
+      fs.rmSync(data, {recursive: true, force: true});
+    }),
+  );
+  console.log(`${names.length} entries, ${runs} broken launches`);
+  for (const folder of [profile, baselineData]) fs.rmSync(folder, {recursive: true, force: true});
+}
+
+// Kills at random moments of random actions, each followed by a launch that must reach the menu, log no "Hacked",
+// and keep every entry that there was before the action, with no progress gone back.
+async function Kills(options, findings) {
+  const random = Random(options.seed);
+  const levels = Levels(options);
+  const data = await MakeProfile(options, 'mid-game');
+  let kills = 0;
+  let quits = 0;
+  // A run in which the monkey quits before its kill is checked all the same, but does not count as a kill.
+  for (let i = 0; kills < options.count && i < 2 * options.count; ++i) {
+    const before = Snapshot(data);
+    const action = random.pick(kActions)(random, levels);
+    const lines = ['launch', `until scene Menu ${kMenuLimit}`, ...action, `wait ${random.range(0, 2).toFixed(3)}`, 'kill'];
+    const killed = await Play(options, data, options.seed + i, lines);
+    if (EndedByQuitting(killed)) ++quits;
+    else if (!killed.ok) findings.Add(`kill ${i}: ${Reason(killed.output)}`, data, killed.script);
+    else ++kills;
+
+    const relaunch = await Play(options, data, options.seed + i, kCheckLaunch);
+    if (!relaunch.ok) findings.Add(`relaunch after kill ${i}: ${Reason(relaunch.output)}`, data, killed.script);
+    const after = Snapshot(data);
+    for (const [name, text] of before.entries) {
+      if (!after.entries.has(name)) findings.Add(`kill ${i} lost ${name} (was ${text})`, data, killed.script);
+    }
+    for (const name of kNeverLess) {
+      const [was, now] = [Parsed(before.entries.get(name)), Parsed(after.entries.get(name))];
+      if (was !== undefined && !(now >= was)) findings.Add(`kill ${i}: ${name} went from ${was} to ${now}`, data, killed.script);
+    }
+    for (const file of after.setAside) findings.Add(`kill ${i} left ${file} unreadable`, data, killed.script);
+    for (const balance of NegativeBalances(after)) findings.Add(`kill ${i}: ${balance}`, data, killed.script);
+  }
+  console.log(`${kills} kills, ${quits} runs where the game had quit before its kill`);
+  fs.rmSync(data, {recursive: true, force: true});
+}
+
+// Monkey play from each seed over a profile in turn, in turns of a minute or so: each must end with a way to the home
+// page by the back key and the controls in sight, no error or leak, and no balance below zero.
+async function Monkey(options, findings) {
+  const profileNames = Object.keys(kProfiles);
+  const seeds = Array.from({length: options.count || 1}, (_, i) => options.seed + i);
+  const kTurn = 60; // seconds of monkey play before each look for the way home
+  let played = 0;
+  let quits = 0;
+  await RunPool(
+    options.jobs,
+    seeds.map((seed) => async () => {
+      const profile = profileNames[seed % profileNames.length];
+      const data = Scratch(`monkey-${profile}`);
+      let setup = kProfiles[profile];
+      for (let spent = 0; spent < options.seconds; spent += kTurn) {
+        const turn = Math.min(kTurn, options.seconds - spent);
+        const online = options.online ? ['peer start'] : [];
+        const connect = options.online ? ['until online'] : [];
+        const lines = [...online, ...setup, 'launch', ...connect, `monkey ${turn}`, `reach ${kHome} 180`, 'quit'];
+        setup = [];
+        const result = await Play(options, data, seed * 1000 + spent, lines);
+        if (EndedByQuitting(result)) {
+          ++quits;
+        } else if (!result.ok) {
+          findings.Add(`monkey seed ${seed} (${profile}) at ${spent} s: ${Reason(result.output)}`, data, result.script);
+          break;
+        } else {
+          played += turn;
+        }
+        for (const balance of NegativeBalances(Snapshot(data))) findings.Add(`monkey seed ${seed}: ${balance}`, data);
+      }
+      fs.rmSync(data, {recursive: true, force: true});
+    }),
+  );
+  console.log(`${seeds.length} seeds${options.online ? ' online' : ''}, ${(played / 3600).toFixed(2)} game-hours of monkey play checked, ${quits} turns ` +
+              'in which the monkey quit the game');
+}
+
+async function Main() {
+  const options = ParseOptions(process.argv.slice(2));
+  const findings = new Findings(options);
+  const started = Date.now();
+  await {stores: Stores, kills: Kills, monkey: Monkey}[options.mode](options, findings);
+  console.log(`${findings.list.length} findings in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  process.exit(findings.list.length ? 1 : 0);
+}
+
+Main().catch((error) => {
+  console.error(error.message);
+  process.exit(1);
+});
