@@ -1,19 +1,16 @@
 #include "Game/Rewards/Timers/TimeReward.h"
 
 #include "Engine/Scene/Describe.h"
-#include "Game/Rewards/Timers/StoredTime.h"
-#include "Platform/Storage/Preferences.h"
-
-namespace Preferences = Platform::Preferences;
 
 REGISTER_COMPONENT(TimeReward);
 
 void TimeReward::Describe(Engine::Schema<TimeReward>& schema) {
-  schema.Field("maxTime", &TimeReward::maxTime);
-  schema.Operation("ClaimReward", &TimeReward::ClaimReward);
-  schema.Operation("Reset", &TimeReward::Reset);
-  schema.Operation("CanClaimTimed", &TimeReward::CanClaimTimed);
-  schema.Operation("ResetCoolDown", &TimeReward::ResetCoolDown);
+  using Self = TimeReward;
+  schema.Field("maxTime", static_cast<float Self::*>(&Self::maxTime));
+  schema.Operation("ClaimReward", &Self::ClaimReward);
+  schema.Operation("Reset", static_cast<void (Self::*)()>(&Self::Reset));
+  schema.Operation("CanClaimTimed", static_cast<void (Self::*)()>(&Self::CanClaimTimed));
+  schema.Operation("ResetCoolDown", static_cast<void (Self::*)()>(&Self::ResetCoolDown));
 }
 
 Engine::Routine TimeReward::StartUp() {
@@ -22,39 +19,19 @@ Engine::Routine TimeReward::StartUp() {
     OnInitialize.Raise(true, ErrorMessage());
     co_return;
   }
-  // A fresh install, or a start that does not read, waits a full hour.
-  timer = Length();
-  if (const auto start = Rewards::ReadStoredTime(Preferences::GetString(TIMED_REWARDS_TIME))) {
-    lastRewardTime = *start;
-    timer = lastRewardTime + Length() - CurrentTime();
-  }
+  ReadStart();
   OnInitialize.Raise(false, "");
 }
 
 void TimeReward::OnUpdate() {
   if (!IsInitialized()) return;
-  const double seconds = Engine::Time::RealDelta();
-  AdvanceTime(seconds);
-  if (canClaim) return;
-  timer -= Engine::TimeSpan::FromSeconds(seconds);
-  if (timer <= Engine::TimeSpan{}) {
-    canClaim = true;
-    onCanClaim.Raise();
-  } else {
-    Preferences::SetString(TIMED_REWARDS_TIME, (CurrentTime() + timer - Length()).ToRoundTrip());
-  }
+  // The start is kept on every frame that the countdown runs.
+  if (CountDown()) StoreStart();
 }
 
 void TimeReward::ClaimReward(int rewardIdx) {
   timer = Length();
-  Preferences::SetString(TIMED_REWARDS_TIME, CurrentTime().ToRoundTrip());
+  StoreStart();
   canClaim = false;
   onClaimPrize.Raise(rewardIdx);
-}
-
-void TimeReward::Reset() {
-  Preferences::DeleteKey(TIMED_REWARDS_TIME);
-  canClaim = true;
-  timer = {};
-  onCanClaim.Raise();
 }

@@ -2,19 +2,16 @@
 
 #include "Engine/Scene/Describe.h"
 #include "Engine/Time/Task.h"
-#include "Game/Rewards/Timers/StoredTime.h"
-#include "Platform/Storage/Preferences.h"
-
-namespace Preferences = Platform::Preferences;
 
 REGISTER_COMPONENT(TimerLuckyWheelFree);
 
 void TimerLuckyWheelFree::Describe(Engine::Schema<TimerLuckyWheelFree>& schema) {
-  schema.Field("maxTime", &TimerLuckyWheelFree::maxTime);
-  schema.Operation("ClaimReward", &TimerLuckyWheelFree::ClaimReward);
-  schema.Operation("Reset", &TimerLuckyWheelFree::Reset);
-  schema.Operation("CanClaimTimed", &TimerLuckyWheelFree::CanClaimTimed);
-  schema.Operation("ResetCoolDown", &TimerLuckyWheelFree::ResetCoolDown);
+  using Self = TimerLuckyWheelFree;
+  schema.Field("maxTime", static_cast<float Self::*>(&Self::maxTime));
+  schema.Operation("ClaimReward", &Self::ClaimReward);
+  schema.Operation("Reset", static_cast<void (Self::*)()>(&Self::Reset));
+  schema.Operation("CanClaimTimed", static_cast<void (Self::*)()>(&Self::CanClaimTimed));
+  schema.Operation("ResetCoolDown", static_cast<void (Self::*)()>(&Self::ResetCoolDown));
 }
 
 Engine::Routine TimerLuckyWheelFree::StartUp() {
@@ -22,32 +19,17 @@ Engine::Routine TimerLuckyWheelFree::StartUp() {
   if (HasConnectionError()) {
     OnInitialize.Raise(true, ErrorMessage());
   } else {
-    // Absent, or not readable: the first free spin is an hour away.
-    timer = Length();
-    if (const auto start = Rewards::ReadStoredTime(Preferences::GetString(TIMED_REWARDS_TIME))) {
-      lastRewardTime = *start;
-      timer = lastRewardTime - CurrentTime() + Length();
-    }
+    ReadStart();
     OnInitialize.Raise(false, "");
   }
-  Engine::EachFrame(this, [this] { Step(); });
+  Engine::EachFrame(this, [this] {
+    if (IsInitialized()) CountDown();
+  });
 }
 
-void TimerLuckyWheelFree::Step() {
-  if (!IsInitialized()) return;
-  const double seconds = Engine::Time::RealDelta();
-  AdvanceTime(seconds);
-  if (canClaim) return;
-  timer -= Engine::TimeSpan::FromSeconds(seconds);
-  if (timer <= Engine::TimeSpan{}) {
-    canClaim = true;
-    onCanClaim.Raise();
-  }
-}
-
+// Unlike the hourly reward, the start is kept only when it matters: at a pause, on leaving and at a claim.
 void TimerLuckyWheelFree::Save() const {
-  if (!IsInitialized()) return;
-  Preferences::SetString(TIMED_REWARDS_TIME, (CurrentTime() + timer - Length()).ToRoundTrip());
+  if (IsInitialized()) StoreStart();
 }
 
 void TimerLuckyWheelFree::OnApplicationPause(bool paused) {
@@ -59,13 +41,6 @@ void TimerLuckyWheelFree::ClaimReward(int rewardIdx) {
   canClaim = false;
   // On disk at once, so that a launch ended without its hooks does not give the spin again.
   Save();
-  Preferences::Flush();
+  Platform::Preferences::Flush();
   onClaimPrize.Raise(rewardIdx);
-}
-
-void TimerLuckyWheelFree::Reset() {
-  Preferences::DeleteKey(TIMED_REWARDS_TIME);
-  canClaim = true;
-  timer = {};
-  onCanClaim.Raise();
 }
