@@ -54,4 +54,17 @@ TEST_F(WavesTest, APauseWaitsAndARandomBossWaveEndsWithTheOneBossItSends) {
   }
 }
 
+// The assault and the intercept are played at no level of the campaign and at its first difficulty.
+TEST_F(WavesTest, TheModeScenesPlayAtNoLevelOfTheCampaign) {
+  LoadTables();
+  for (const char* scene : {"EndLess", "Boss"}) {
+    SCOPED_TRACE(scene);
+    ShowPopUpChoose::modePlay = 2;
+    ShowPopUpChoose::openLevel = 7;
+    LoadScene(scene);
+    EXPECT_EQ(ShowPopUpChoose::modePlay, 0);
+    EXPECT_EQ(ShowPopUpChoose::openLevel, 0);
+  }
+}
+
 }  // namespace
