@@ -1,5 +1,6 @@
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Motion/Bullet.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/UI/AnimatedView.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/ColorEffect.h"
@@ -76,6 +77,24 @@ TEST_F(HangarTest, TheAircraftRisesIntoViewAndItsWingmenClimbInBesideItAndBob) {
   const auto look = Named("Display/Look0")->Get<Engine::Skeleton>();
   EXPECT_EQ(look->AnimationName(1), StepBarSelectPlane::IdleAnim);
   EXPECT_EQ(Named("Display/Look0/Plane")->LocalScale().x, 1.f);
+}
+
+TEST_F(HangarTest, OpeningTheUpgradeViewBloomsBehindTheFirstFiveAircraftOnly) {
+  struct Case {
+    int aircraft;
+    int bloom;  // -1 for none
+  };
+  for (const Case& shown : {Case{0, 0}, Case{1, 0}, Case{2, 1}, Case{4, 3}, Case{7, -1}}) {
+    SCOPED_TRACE(shown.aircraft);
+    ClientDataCache::SetKeySavePlane(shown.aircraft);
+    OpenMenu();
+    StepBarSelectPlane::Instance()->OnClickUpgrade();
+    RunFrames(2);
+    for (int bloom = 0; bloom < 4; ++bloom) {
+      const auto glow = Named("Showpiece/Bloom" + std::to_string(bloom))->Get<Engine::ParticleSystem>();
+      EXPECT_EQ(glow->ParticleCount() > 0, bloom == shown.bloom) << bloom;
+    }
+  }
 }
 
 TEST_F(HangarTest, WhatIsOwnedAlreadyIsNotSoldAgain) {
