@@ -67,4 +67,27 @@ TEST_F(WavesTest, TheModeScenesPlayAtNoLevelOfTheCampaign) {
   }
 }
 
+// The assault's armada leads with one of two heavy turns, and ends with what it really sent.
+TEST_F(WavesTest, TheArmadaSendsOneOfItsTwoLeadersAndEndsWithoutTheOther) {
+  LoadTables();
+  LoadSceneText(R"(
+children:
+  - {name: Plane, tag: Player, position: [0, -6]}
+  - {use: battle/Pools}
+  - {use: battle/DeadZone}
+  - {use: battle/Level, waves: [{use: modes/waves/Armada}]}
+)");
+  Corvane::LevelManagerCore::Instance()->OnGameStateChange.Subscribe(
+      Engine::kForever, [this](Corvane::GameStateType state) { won = state == Corvane::GameStateType::Victory; });
+  EXPECT_NE(Named("Armada/Fortress")->Get<Corvane::TurnManager>()->IsEnabled(),
+            Named("Armada/Warlord")->Get<Corvane::TurnManager>()->IsEnabled());
+
+  for (int second = 0; second < 60 && !won; ++second) {
+    RunSeconds(1);
+    const auto alive = LevelManager::aliveEnemy;
+    for (const auto& enemy : alive) enemy->Die(Corvane::EnemyKilledBy::DeadZone);
+  }
+  EXPECT_TRUE(won);
+}
+
 }  // namespace
