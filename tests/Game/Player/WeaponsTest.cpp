@@ -47,6 +47,19 @@ TEST_F(WeaponsTest, BulletsTakeTheirPowerAndLookFromTheUpgrades) {
   EXPECT_EQ(Power("Spread"), 120);
 }
 
+TEST_F(WeaponsTest, TheSunlancesBeamIsOutOnlyWhileItsGunsAre) {
+  Enter("{use: aircraft/Aircraft_06, name: Plane}");
+  const auto beam = Named("Plane/Laser");
+  const auto guns = The<PlayerAttack>();
+  EXPECT_FALSE(beam->IsActive());
+  guns->SetLockShot(false);
+  RunSeconds(1.1);
+  EXPECT_TRUE(beam->IsActive());
+  guns->SetLockShot(true);
+  RunSeconds(1);
+  EXPECT_FALSE(beam->IsActive());
+}
+
 TEST_F(WeaponsTest, AFlameCancelsOneBulletOrBurnsOutAtItsRange) {
   ReplaceTable("FlameWeapons", "id,range \n 0,2");
   AddFile("templates/Pellet.yaml", "tag: EnemyBullet\nBullet:\nCrvBullet:\nCircleCollider: {layer: EnemyBullet}");
