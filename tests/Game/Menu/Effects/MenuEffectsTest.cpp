@@ -44,6 +44,24 @@ TEST_F(MenuEffectsTest, AShopExchangeButtonPulsesAsItPays) {
   EXPECT_FLOAT_EQ(pay->LocalScale().x, 1.f);
 }
 
+TEST_F(MenuEffectsTest, TheNavigationDotsBeatTogetherOnceThePageChanges) {
+  Platform::Preferences::SetInt("Key_Demo", 1);
+  Platform::Preferences::SetInt("Key_FirstAchievement", 1);
+  LoadScene("Menu");
+  RunFrames(2);
+  const auto shop = Named("NavShop/Dot");
+  const auto weapons = Named("NavWeapons/Dot");
+  shop->SetActive(true);
+  RunSeconds(0.4);
+  weapons->SetActive(true);
+  RunSeconds(0.1);
+  EXPECT_GT(std::abs(shop->LocalScale().x - weapons->LocalScale().x), 0.01f);
+
+  Named("NavHome")->Get<Engine::Button>()->Click();
+  RunSeconds(0.25);
+  EXPECT_FLOAT_EQ(shop->LocalScale().x, weapons->LocalScale().x);
+}
+
 TEST_F(MenuEffectsTest, TheFirstGiftsGemPopsUpAtEveryOpeningAndThenGlints) {
   Platform::Preferences::SetInt("Key_Demo", 1);
   Platform::Preferences::SetInt("Key_FirstAchievement", 1);
