@@ -10,7 +10,6 @@ void Animation::Describe(Schema<Animation>& schema) {
   schema.Extends<ClipPlayer>();
   schema.Field("playOnEnable", &Animation::playOnEnable);
   schema.Operation("Play", &Animation::Play);
-  schema.Operation("PlayClip", &Animation::PlayClip);
   schema.Operation("Stop", &Animation::Stop);
 }
 

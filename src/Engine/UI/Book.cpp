@@ -40,7 +40,6 @@ void Paper::Style(Look& look) const {
 void Book::Describe(Schema<Book>& schema) {
   schema.Field("papers", &Book::papers);
   schema.Field("flipSeconds", &Book::flipSeconds);
-  schema.Field("onFlipped", &Book::onFlipped);
   schema.Operation("JumpTo", &Book::JumpTo);
   schema.Operation("FlipForward", &Book::FlipForward);
   schema.Operation("FlipBackward", &Book::FlipBackward);
@@ -64,7 +63,6 @@ void Book::OnUpdate() {
   if (!IsFlipping()) return;
   const float step = flipSeconds > 0 ? Time::RealDelta() / flipSeconds : 1;
   OpenAt(MoveTowards(openAt_, static_cast<float>(current_), step));
-  if (!IsFlipping()) onFlipped.Raise(current_);
 }
 
 void Book::Aim(int paper) { current_ = std::max(std::min(paper, PaperCount() - 1), 0); }

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "Engine/Scene/Signal.h"
 #include "Engine/UI/Look.h"
 #include "Engine/UI/Widget.h"
 
@@ -45,8 +44,6 @@ class Book final : public Component {
   /// First to last; those below it in the hierarchy unless given.
   std::vector<Ref<Paper>> papers;
   float flipSeconds = 0.5f;
-  /// With the paper at which the flipping came to rest.
-  Signal<int> onFlipped;
 
  protected:
   void OnAssembled() override;

@@ -36,8 +36,6 @@ void Image::Describe(Schema<Image>& schema) {
   schema.Field("grey", &Image::grey);
   schema.Field("additive", &Image::additive);
   schema.Operation("SetFillAmount", &Image::SetFillAmount);
-  schema.Operation("SetGrey", &Image::SetGrey);
-  schema.Operation("SetNativeSize", &Image::SetNativeSize);
 }
 
 void Image::SetNativeSize() {

@@ -22,8 +22,6 @@ void PageSnap::Describe(Schema<PageSnap>& schema) {
   schema.Extends<ScrollView>();
   schema.Operation("GoToPage", &PageSnap::GoToPage);
   schema.Operation("JumpToPage", &PageSnap::JumpToPage);
-  schema.Operation("NextPage", &PageSnap::NextPage);
-  schema.Operation("PreviousPage", &PageSnap::PreviousPage);
 }
 
 PageSnap::PageSnap() {

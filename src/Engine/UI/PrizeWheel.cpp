@@ -25,7 +25,6 @@ void PrizeWheel::Describe(Schema<PrizeWheel>& schema) {
   schema.Field("pointer", &PrizeWheel::pointer);
   schema.Field("spinSeconds", &PrizeWheel::spinSeconds);
   schema.Field("turns", &PrizeWheel::turns);
-  schema.Field("onTick", &PrizeWheel::onTick);
   schema.Field("onStopped", &PrizeWheel::onStopped);
   schema.Field("onPrize", &PrizeWheel::onPrize);
   schema.Operation("Spin", &PrizeWheel::Spin);
@@ -69,7 +68,6 @@ Routine PrizeWheel::TurnTo(int slot) {
     const int passing = RoundToInt(angle / SlotAngle());
     const bool ticks = std::exchange(passed, passing) != passing;
     if (pointer) pointer->SetLocalAngle(ticks ? kPointerKnock : pointer->LocalAngle() * kKnockKeptPerFrame);
-    if (ticks) onTick.Raise();
     co_await NextFrame();
   }
 

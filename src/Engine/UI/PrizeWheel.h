@@ -35,8 +35,6 @@ class PrizeWheel final : public Component {
   float spinSeconds = 4;
   int turns = 5;
 
-  /// A slot has passed the pointer.
-  Signal<> onTick;
   Signal<> onStopped;
   /// After `onStopped`, with the slot's index.
   Signal<int> onPrize;

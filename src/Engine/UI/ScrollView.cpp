@@ -33,7 +33,6 @@ void ScrollView::Describe(Schema<ScrollView>& schema) {
   schema.Field("inertia", &ScrollView::inertia);
   schema.Field("elastic", &ScrollView::elastic);
   schema.Field("wheelStep", &ScrollView::wheelStep);
-  schema.Field("onScrolled", &ScrollView::onScrolled);
   schema.Field("onBeginDrag", &ScrollView::onBeginDrag);
   schema.Field("onEndDrag", &ScrollView::onEndDrag);
   schema.Operation("ScrollToTop", &ScrollView::ScrollToTop);
@@ -72,8 +71,6 @@ void ScrollView::OnLateUpdate() {
   if (!content) return;
   Layout::RunPending();  // the content may just have changed size
   if (!dragging_) Coast();
-  const Vec2 position = content->Owner().LocalPosition();
-  if (std::exchange(reported_, position) != position) onScrolled.Raise(NormalizedPosition());
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {

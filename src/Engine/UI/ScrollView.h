@@ -36,8 +36,6 @@ class ScrollView : public Widget, public DragHandler {
   /// Pixels for a notch of the wheel; 0 ignores the wheel.
   float wheelStep = 90;
 
-  /// With the normalized position, at the end of a frame in which the content moved.
-  Signal<Vec2> onScrolled;
   Signal<> onBeginDrag, onEndDrag;
 
  protected:
@@ -60,7 +58,6 @@ class ScrollView : public Widget, public DragHandler {
 
   Vec2 velocity_{0};
   Vec2 grip_{0};  // from the pointer to the content, in this object's space
-  Vec2 reported_{0};
   bool dragging_ = false;
 };
 

@@ -7,10 +7,7 @@ namespace Engine {
 REGISTER_COMPONENT(ToggleGroup);
 REGISTER_COMPONENT(Toggle);
 
-void ToggleGroup::Describe(Schema<ToggleGroup>& schema) {
-  schema.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
-  schema.Operation("Choose", &ToggleGroup::Choose);
-}
+void ToggleGroup::Describe(Schema<ToggleGroup>& schema) { schema.Operation("Choose", &ToggleGroup::Choose); }
 
 void ToggleGroup::Choose(int index) {
   const std::vector<Ref<Toggle>> toggles = Owner().GetAllInChildren<Toggle>(Search::IncludeInactive);
@@ -47,7 +44,7 @@ void Toggle::SetOnWithoutNotify(bool on) {
 
 void Toggle::OnClicked() {
   const Ref<ToggleGroup> group = Owner().GetInParents<ToggleGroup>();
-  if (!isOn_ || !group || group->allowSwitchOff) SetOn(!isOn_);
+  if (!isOn_ || !group) SetOn(!isOn_);
 }
 
 std::vector<Ref<Toggle>> Toggle::Rivals() const {

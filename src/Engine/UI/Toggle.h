@@ -13,9 +13,6 @@ class ToggleGroup final : public Component {
   /// Shows the toggle at that place below it as the one that is on, without calling anyone: for tabs that follow what
   /// they switch, such as a page snap.
   void Choose(int index);
-
-  /// Lets a click switch off the one that is on.
-  bool allowSwitchOff = false;
 };
 
 /// A switch that a click flips.
