@@ -1,4 +1,6 @@
+#include "Engine/Animation/Animator.h"
 #include "Engine/Motion/Bullet.h"
+#include "Engine/Motion/ShotController.h"
 #include "Engine/UI/Image.h"
 #include "Game/Corvane/Core/LevelManager.h"
 #include "Game/Enemy/Flyers/DragonFly.h"
@@ -164,6 +166,39 @@ TEST_F(EnemyTest, AMiniBossLeavesItsWreckAndNoScore) {
   EXPECT_THAT(LevelManager::aliveEnemy, IsEmpty());
   EXPECT_EQ(LevelManager::Score(), 0);
   EXPECT_LT(glm::distance(Scenes::FindWithTag("Wreck")->Position(), place + Vec2(0.64f, 0)), 0.001f);
+}
+
+TEST_F(EnemyTest, AWarlordsGunGlowsUpAsEachVolleyComesAndNotBeforeItOpensFire) {
+  Send("{use: turns/Stream, enemy: Warlord, gun: Aimed, path: Peek, hold: 8, speed: 2.2}");
+  const auto gun = Foe()->Owner().Find("Body/Gun");
+  const auto animator = gun->Get<Animator>();
+  std::vector<double> windUps, volleys;
+  gun->Get<ShotController>()->fired.Subscribe(kForever, [&] { volleys.push_back(Time::Now()); });
+  const double end = Time::Now() + 9;
+  for (std::string last(animator->State()); Time::Now() < end; RunFrames()) {
+    if (animator->State() == "WindUp" && last != "WindUp") windUps.push_back(Time::Now());
+    last = animator->State();
+  }
+  ASSERT_GE(volleys.size(), 3u);
+  EXPECT_EQ(windUps.size(), volleys.size());
+  for (size_t volley = 0; volley < std::min(windUps.size(), volleys.size()); ++volley) {
+    SCOPED_TRACE(volley);
+    EXPECT_LE(windUps[volley], volleys[volley]);
+    EXPECT_LE(volleys[volley] - windUps[volley], 0.5 + 1e-6);
+  }
+}
+
+TEST_F(EnemyTest, TheQueensWingTurretsFollowThePlayerAsSheMoves) {
+  Send("{use: bosses/Queen}");
+  RunSeconds(10);
+  for (const Vec2 player : {Vec2{-4, -2}, Vec2{4, -1}}) {
+    Named("Plane")->SetPosition(player);
+    RunSeconds(1.5);
+    for (const char* wing : {"Mount0/WingL", "Mount1/WingR"}) {
+      const auto gun = Named(wing);
+      EXPECT_GT(glm::dot(gun->Up(), Normalized(player - gun->Position())), 0.98f) << wing << " at " << player.x;
+    }
+  }
 }
 
 // An enemy that stops short of the dead zone would keep its level from ever ending.
