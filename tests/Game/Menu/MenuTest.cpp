@@ -1,3 +1,4 @@
+#include "Engine/Animation/Animator.h"
 #include "Engine/UI/AnimatedView.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -10,6 +11,7 @@
 #include "Game/Menu/Popups/KivManager.h"
 #include "Game/Menu/Popups/KivPopupStack.h"
 #include "Game/Menu/ShowPopUpChoose.h"
+#include "Platform/Storage/Preferences.h"
 #include "Support/GameTest.h"
 
 using Engine::Popup;
@@ -99,6 +101,19 @@ TEST_F(MenuTest, PlayFollowsTheDogTagsOfTheMoment) {
   RunFrames(2);
   EXPECT_EQ(DogTagHandler::Instance()->NumberOfDogTag(), 0);
   EXPECT_EQ(Engine::Scenes::ActiveName(), "Loading");
+}
+
+TEST_F(MenuTest, TheRaysUnderTheMapsAircraftTurnAndAnEditedTopNumberPlaysNothing) {
+  for (const auto& [top, turns] : {std::pair{0, true}, {1, false}, {-1, false}}) {
+    SCOPED_TRACE(top);
+    Platform::Preferences::SetInt("KeyTop", top);
+    OpenMenu();
+    const auto beacon = Named("Character/Beacon");
+    EXPECT_EQ(beacon->Get<Engine::Animator>()->State() == "TopLVunlock", turns);
+    const float before = beacon->Angle();
+    RunSeconds(1);
+    EXPECT_EQ(beacon->Angle() != before, turns);
+  }
 }
 
 TEST_F(MenuTest, EveryVisitOfTheMenuStartsOnTheHomeItem) {

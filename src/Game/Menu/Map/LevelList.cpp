@@ -31,5 +31,7 @@ void Level::OnStart() {
 
 void RotateLevel::OnStart() {
   LevelTop = Platform::Preferences::GetInt(DataPlayerPrefs::KEY_TOP);
-  Owner().GetAllInChildren<Engine::Animator>().at(LevelTop)->Play("TopLVunlock");
+  // The game never writes the key, so a number that names no animator comes from an edited store: play nothing.
+  const auto animators = Owner().GetAllInChildren<Engine::Animator>();
+  if (LevelTop >= 0 && LevelTop < static_cast<int>(animators.size())) animators[LevelTop]->Play("TopLVunlock");
 }

@@ -26,7 +26,7 @@ class Level : public Engine::Component {
 /// The list itself, which has nothing left to do.
 class SelectLevels : public Engine::Component {};
 
-/// Plays the unlock animation of the list's top level, among the animators below it.
+/// Plays the unlock animation of the map's top level, among the animators below it: the rays under the map's aircraft.
 class RotateLevel : public Engine::Component {
  public:
   int LevelTop = 0;
