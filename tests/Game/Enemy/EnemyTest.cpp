@@ -201,6 +201,21 @@ TEST_F(EnemyTest, TheQueensWingTurretsFollowThePlayerAsSheMoves) {
   }
 }
 
+TEST_F(EnemyTest, EachGunOfABossPlaneTakesItsOwnHitsAndShowsItsOwnBar) {
+  Send("{use: bosses/Mothership}");
+  RunSeconds(8);
+  const auto guns = Scenes::FindAll<EnemyHitGunBossPlane>();
+  ASSERT_EQ(guns.size(), 4u);
+  const auto gun = guns[0]->m_BaseEnemy;
+  const int hp = gun->currentHP;
+  Shoot(gun);
+  EXPECT_EQ(gun->currentHP, hp - 30);
+  EXPECT_TRUE(guns[0]->bar->IsActiveInHierarchy());
+  EXPECT_EQ(guns[1]->m_BaseEnemy->currentHP, guns[1]->m_BaseEnemy->maxHP);
+  RunSeconds(2.2);
+  EXPECT_FALSE(guns[0]->bar->IsActiveInHierarchy());
+}
+
 // An enemy that stops short of the dead zone would keep its level from ever ending.
 TEST_F(EnemyTest, EveryPathEndsInTheDeadZone) {
   for (const std::string path :
