@@ -1,6 +1,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Render/LineRenderer.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Game/Effects/RippleEffect.h"
 #include "Support/GameTest.h"
 
@@ -86,4 +87,25 @@ children:
   RunFrames();
   EXPECT_NEAR(bank("Ours"), 0.36, 1e-4);
   EXPECT_EQ(bank("Theirs"), 0);
+}
+
+TEST_F(BattleEffectsTest, AScrollWrapsAtAWholeSpriteAndTheClocksScrollKeepsCopiesInStep) {
+  LoadSceneText(R"(
+children:
+  - {name: Own, SpriteRenderer: , AutoScrollUV: {speedX: 30, speedY: 90}}
+  - {name: First, SpriteRenderer: , Scrolling_texture: {scrollSpeed: 0.25, scrollSpeed2: 0.5}}
+  - {name: Late, active: false, SpriteRenderer: , Scrolling_texture: {scrollSpeed: 0.25, scrollSpeed2: 0.5}}
+)");
+  const auto offsetOf = [](const char* name) { return Named(name)->Get<SpriteRenderer>()->textureOffset; };
+  // Half a sprite a frame, whether the speed is 30 or 90 sprites a second; a whole sprite starts again from 0.
+  RunFrames(1);
+  EXPECT_LT(glm::distance(offsetOf("Own"), Vec2(0.5f)), 1e-5f);
+  RunFrames(1);
+  EXPECT_EQ(offsetOf("Own"), Vec2(0));
+  RunSeconds(1);
+  Named("Late")->SetActive(true);
+  RunFrames(1);
+  EXPECT_EQ(offsetOf("Late"), offsetOf("First"));
+  EXPECT_GT(offsetOf("First").x, 0.5f);
+  EXPECT_LT(offsetOf("First").y, -0.25f);
 }

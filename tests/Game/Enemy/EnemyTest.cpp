@@ -3,6 +3,7 @@
 #include "Engine/Motion/ShotController.h"
 #include "Engine/UI/Image.h"
 #include "Game/Corvane/Core/LevelManager.h"
+#include "Game/Effects/Resets.h"
 #include "Game/Enemy/Flyers/DragonFly.h"
 #include "Game/Enemy/HitBoxes/EnemyHitWithBar.h"
 #include "Game/Menu/ShowPopUpChoose.h"
@@ -214,6 +215,21 @@ TEST_F(EnemyTest, EachGunOfABossPlaneTakesItsOwnHitsAndShowsItsOwnBar) {
   EXPECT_EQ(guns[1]->m_BaseEnemy->currentHP, guns[1]->m_BaseEnemy->maxHP);
   RunSeconds(2.2);
   EXPECT_FALSE(guns[0]->bar->IsActiveInHierarchy());
+}
+
+TEST_F(EnemyTest, AWarlordsWreckSputtersThreeTimesAndItsSputtersClearThemselvesAway) {
+  Send("{use: turns/Stream, enemy: Scout, path: Drop}");
+  Foe().As<DragonFly>()->SetMiniBossDie(Template::Load("bosses/parts/Wreck"));
+  const auto sputters = [] { return Scenes::FindAll<AutoDestroy>().size(); };
+  std::vector<size_t> counts;
+  for (int step = 0; step < 6; ++step) {
+    RunSeconds(step == 0 ? 0.2 : 0.4);
+    counts.push_back(sputters());
+  }
+  // Out at 0, 0.4 and 0.8 s, and each gone 1.5 s later.
+  EXPECT_THAT(counts, ElementsAre(1, 2, 3, 3, 2, 1));
+  RunSeconds(0.4);
+  EXPECT_EQ(sputters(), 0u);
 }
 
 // An enemy that stops short of the dead zone would keep its level from ever ending.
