@@ -99,6 +99,20 @@ TEST_F(PvPScreensTest, EachOpeningSetsEveryChestSlotAgain) {
   }
 }
 
+TEST_F(PvPScreensTest, TheChestThrowsItsSparksAsItBurstsOpenAndTheyGoAway) {
+  LoadScene("Menu");
+  RunSeconds(1);
+  Named("PvPChest")->SetActive(true);
+  const auto sparks = [] { return Engine::Scenes::FindObject("ChestBurst"); };
+  RunSeconds(1.1);
+  EXPECT_FALSE(sparks());
+  RunSeconds(0.2);
+  ASSERT_TRUE(sparks());
+  EXPECT_EQ(sparks()->Parent(), Named("PvPChest/Chest"));
+  RunSeconds(1.6);
+  EXPECT_FALSE(sparks());
+}
+
 TEST_F(PvPScreensTest, AChestRepliedAfterTheMenuHasGoneOpensNothing) {
   LoadScene("Menu");
   RunSeconds(1);
