@@ -2,7 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 
-/// Names the animator of a plane's festive trim. It does nothing with it.
+/// Names the animator that banks the player's plane. It does nothing with it.
 class PlayerAnimator : public Engine::Component {
  public:
   static void Describe(Engine::Schema<PlayerAnimator>& schema);

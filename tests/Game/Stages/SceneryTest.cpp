@@ -69,6 +69,16 @@ TEST_F(SceneryTest, TheGroundSinksAtHalfTheBackgroundsScaledSpeed) {
   EXPECT_NEAR(Named("Ground")->Position().y, -6, 0.1);
 }
 
+// The sea floor's tile is stretched from half a unit to 24, and the stranded freighter reads the stretch.
+TEST_F(SceneryTest, TheStrandedFreighterPassesWithTheSeaFloor) {
+  Load("{use: backdrops/Sea}");
+  const float start = Named("Aground")->Position().y;
+  const auto ground = Named("Ground")->Get<SpriteRenderer>();
+  RunSeconds(2);
+  EXPECT_NEAR(start - Named("Aground")->Position().y, 2.4, 0.05);
+  EXPECT_NEAR(ground->textureOffset.y * 24, 2.4, 0.05);
+}
+
 TEST_F(SceneryTest, AStoppedStreamHurriesItsCloudsOffAndSendsNoMore) {
   Load("{PoolCloud: {cloudWaitList: [Puff]}}, {name: Puff, active: false, Cloud: }");
   RunSeconds(1);
