@@ -40,7 +40,11 @@ void CollectTurns(const Object& object, bool inGroup) {
 }
 
 void BeginFrame(int width, int height, Color background) {
-  if (width != frame.width || atlas.IsOverBudget()) atlas.Clear();
+  if (width != frame.width) {
+    // Pictures are rasterised for the window, so the room for them grows with it.
+    const float scale = static_cast<float>(width) / Screen::kWidth;
+    atlas.Clear(scale * scale);
+  }
   atlas.NextFrame();
   frame.width = width;
   frame.height = height;

@@ -86,22 +86,53 @@ TEST_F(AtlasTest, WhatWasAskedForInTheFrameStaysWhateverTheBudget) {
   EXPECT_LE(atlas_.HeldPixels(), Atlas::kOwnTextureBudget);
 }
 
-TEST_F(AtlasTest, ASecondPageIsOverBudgetAndAClearStartsAfresh) {
-  // Pictures that share a page, too many for one.
+TEST_F(AtlasTest, APageLeftBehindGoesWhenANewOneIsNeeded) {
+  // Pictures that share a page; each size is a picture of its own, and one pixel less keeps it on its shelf.
   constexpr int kSide = 600;
   const Sprite sprite = Plain(kSide, 90);
-  for (int i = 0; !atlas_.IsOverBudget(); ++i) {
-    ASSERT_LT(i, 64) << "a page holds about 36 of them";
-    // Each size is a picture of its own; one pixel less keeps it on the same shelf.
-    atlas_.Get(sprite, kSide - i % 2, kSide - i / 2 % 64, false);
-  }
-  EXPECT_EQ(atlas_.HeldPixels(), 2u * 4096 * 4096);
+  int next = 0;
+  std::set<int> pages;
+  // Adds pictures up to the first that starts a page, and gives that page.
+  const auto addUntilANewPage = [&] {
+    for (int added = 0; added < 64; ++added, ++next) {
+      const int page = atlas_.Get(sprite, kSide - next % 2, kSide - next / 2, false).texture->id;
+      if (pages.insert(page).second && added > 0) return page;
+    }
+    ADD_FAILURE() << "a page holds about 40 of them";
+    return 0;
+  };
+  const auto idOf = [&](int i) { return atlas_.Get(sprite, kSide - i % 2, kSide - i / 2, false).texture->id; };
 
+  const int firstPage = idOf(next++);
+  pages.insert(firstPage);
+  const int secondPage = addUntilANewPage();
+  EXPECT_TRUE(atlas_.TakeReleased().empty()) << "both pages are in use in this frame";
+  EXPECT_EQ(atlas_.Pages(), 2u);
+  const int onSecond = next++;
+
+  atlas_.NextFrame();
+  EXPECT_EQ(idOf(onSecond), secondPage);
+  const int rasterized = atlas_.RasterizedSprites(), before = next;
+  addUntilANewPage();
+  EXPECT_EQ(atlas_.TakeReleased(), std::vector{firstPage});
+  EXPECT_EQ(atlas_.Pages(), 2u);
+  EXPECT_EQ(idOf(onSecond), secondPage) << "drawn in this frame";
+
+  const AtlasRegion& again = atlas_.Get(sprite, kSide, kSide, false);
+  EXPECT_NE(again.texture->id, firstPage);
+  EXPECT_EQ(Middle(again), (Pixel{90, 90, 0, 255}));
+  EXPECT_EQ(atlas_.RasterizedSprites(), rasterized + (next - before + 1) + 1) << "only the one asked for again";
+}
+
+TEST_F(AtlasTest, AClearStartsAfresh) {
+  const Sprite small = Plain(kSmallSide, 200);
+  atlas_.Get(small, kSmallSide, kSmallSide, false);
+  Large(0);
   const int generation = atlas_.Generation(), rasterized = atlas_.RasterizedSprites();
   atlas_.Clear();
-  EXPECT_FALSE(atlas_.IsOverBudget());
   EXPECT_EQ(atlas_.HeldPixels(), 0u);
   EXPECT_EQ(atlas_.Generation(), generation + 1);
-  EXPECT_EQ(Middle(atlas_.Get(sprite, kSide, kSide, false)), (Pixel{90, 90, 0, 255}));
+  EXPECT_TRUE(atlas_.TakeReleased().empty()) << "the new generation says it all";
+  EXPECT_EQ(Middle(atlas_.Get(small, kSmallSide, kSmallSide, false)), (Pixel{200, 200, 0, 255}));
   EXPECT_EQ(atlas_.RasterizedSprites(), rasterized + 1);
 }

@@ -108,24 +108,24 @@ TEST_F(DrawingTest, BackdropsLeftBehindAreLetGoOfButNeverOneInSight) {
     for (const Frame::Batch& batch : frame.batches) ids.insert(batch.texture->id);
     return ids;
   };
-  // Three at the full size of the window hold more than the budget.
+  // Three at twice the size of the screen hold more than the budget.
   LoadSceneText(R"(children:
-  - {SpriteRenderer: backdrop-a}
-  - {SpriteRenderer: backdrop-b}
-  - {SpriteRenderer: backdrop-c})");
-  const Frame& frame = Renderer::Compose(1440, 2560);
+  - {scale: 2, SpriteRenderer: backdrop-a}
+  - {scale: 2, SpriteRenderer: backdrop-b}
+  - {scale: 2, SpriteRenderer: backdrop-c})");
+  const Frame& frame = Renderer::Compose();
   EXPECT_THAT(frame.releasedTextures, testing::IsEmpty());
   const std::set<int> before = texturesOf(frame);
   EXPECT_EQ(before.size(), 3u);
 
-  LoadSceneText("children:\n  - {SpriteRenderer: backdrop-d}");
-  Renderer::Compose(1440, 2560);
+  LoadSceneText("children:\n  - {scale: 2, SpriteRenderer: backdrop-d}");
+  Renderer::Compose();
   EXPECT_EQ(frame.releasedTextures.size(), 2u);
   for (const int released : frame.releasedTextures) {
     EXPECT_TRUE(before.contains(released));
     EXPECT_FALSE(texturesOf(frame).contains(released));
   }
-  EXPECT_EQ(Count(Renderer::Capture(1440, 2560), kBlue), 1440 * 2560);
+  EXPECT_EQ(Count(Renderer::Capture(), kBlue), Screen::kWidth * Screen::kHeight);
 }
 
 TEST_F(DrawingTest, TheCameraPlacesThePictureAndShakesOnlyThat) {
