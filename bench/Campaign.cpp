@@ -36,6 +36,8 @@ constexpr int kLevels = 50;
 constexpr int kMostLoadingFrames = 10 * Engine::Time::kFramesPerSecond;
 /// Far longer than any level lasts.
 constexpr int kMostLevelFrames = 20 * 60 * Engine::Time::kFramesPerSecond;
+/// Longer than a first launch takes to settle.
+constexpr int kSettleFrames = 5 * Engine::Time::kFramesPerSecond;
 /// How long each level of the fifty is flown, enough for its first waves to come in.
 constexpr int kFramesALevel = 20 * Engine::Time::kFramesPerSecond;
 
@@ -178,6 +180,10 @@ void ReportSlowest(benchmark::State& state, std::vector<FrameCost> costs) {
 /// batches.
 void CrazyLevel50(benchmark::State& state) {
   const Session session;
+  // On the menu first, as a player is, so that what a first launch does once a few seconds in (the ad mediation's start
+  // and the account's first counters, each a store entry synced to disk) is not taken for a frame of the level.
+  TimeLoad("Menu");
+  RunFrames(kSettleFrames);
   if (!StartLevel(kLevels, kCrazy)) return state.SkipWithError("Level50 did not load");
 
   int frames = 0, mostBatches = 0;
