@@ -26,6 +26,7 @@ Pixel Middle(const AtlasRegion& region) {
 class AtlasTest : public testing::Test {
  protected:
   AtlasTest() {
+    large_.reserve(7);
     for (int i = 0; i < 7; ++i) large_.push_back(Plain(kQuarterSide, static_cast<uint8_t>(40 * i)));
   }
 
@@ -41,8 +42,7 @@ class AtlasTest : public testing::Test {
 TEST_F(AtlasTest, PastTheBudgetTheOwnTextureDrawnLongestAgoGoesAndComesBackWhenAskedFor) {
   const Sprite small = Plain(kSmallSide, 200);
   const AtlasRegion onPage = atlas_.Get(small, kSmallSide, kSmallSide, false);
-  std::vector<int> ids;
-  for (int i = 0; i < 4; ++i) ids.push_back(IdOf(i));
+  const std::vector<int> ids = {IdOf(0), IdOf(1), IdOf(2), IdOf(3)};
   EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 4u) << "each has a texture of its own";
   atlas_.NextFrame();
   for (int i = 1; i < 4; ++i) Large(i);
@@ -67,8 +67,8 @@ TEST_F(AtlasTest, PastTheBudgetTheOwnTextureDrawnLongestAgoGoesAndComesBackWhenA
 }
 
 TEST_F(AtlasTest, WhatWasAskedForInTheFrameStaysWhateverTheBudget) {
-  std::vector<const AtlasRegion*> regions;
-  for (int i = 0; i < 6; ++i) regions.push_back(&Large(i));
+  std::vector<const AtlasRegion*> regions(6);
+  for (int i = 0; i < 6; ++i) regions[i] = &Large(i);
   EXPECT_TRUE(atlas_.TakeReleased().empty());
   EXPECT_GT(atlas_.HeldPixels(), Atlas::kOwnTextureBudget);
   for (int i = 0; i < 6; ++i) {

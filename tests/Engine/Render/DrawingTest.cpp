@@ -1,6 +1,8 @@
 #include <fstream>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "Engine/Core/ContentCheck.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Font.h"
