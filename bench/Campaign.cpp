@@ -6,8 +6,10 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "Engine/Input/Input.h"
@@ -34,6 +36,8 @@ constexpr int kLevels = 50;
 constexpr int kMostLoadingFrames = 10 * Engine::Time::kFramesPerSecond;
 /// Far longer than any level lasts.
 constexpr int kMostLevelFrames = 20 * 60 * Engine::Time::kFramesPerSecond;
+/// Longer than a first launch takes to settle.
+constexpr int kSettleFrames = 5 * Engine::Time::kFramesPerSecond;
 /// How long each level of the fifty is flown, enough for its first waves to come in.
 constexpr int kFramesALevel = 20 * Engine::Time::kFramesPerSecond;
 
@@ -141,30 +145,62 @@ bool LevelIsOver() {
   return scene == "Win" || scene == "Lose";
 }
 
+/// What one frame of simulation took, in the time of day and in the processor time of the thread.
+struct FrameCost {
+  double milliseconds, onThread;
+  int frame;
+};
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The slowest frame, when it came, and figures that a busy machine moves less: the slowest in the thread's own
+/// processor time, which leaves out the time that the thread was put aside or waited on the disk, and the 99.9th
+/// percentile, which leaves out the slowest few frames in a thousand.
+void ReportSlowest(benchmark::State& state, std::vector<FrameCost> costs) {
+  if (costs.empty()) return;
+  const auto seconds = [](const FrameCost& cost) { return cost.frame * Engine::Time::kStep; };
+  const FrameCost& slowest = std::ranges::max(costs, {}, &FrameCost::milliseconds);
+  state.counters["slowest_frame_ms"] = slowest.milliseconds;
+  // A frame that is slow at the same moment in every run does real work; one that moves is the machine's.
+  state.counters["slowest_at_second"] = seconds(slowest);
+  const FrameCost& busiest = std::ranges::max(costs, {}, &FrameCost::onThread);
+  state.counters["slowest_thread_ms"] = busiest.onThread;
+  state.counters["slowest_thread_at_second"] = seconds(busiest);
+  const auto percentile = costs.begin() + static_cast<std::ptrdiff_t>(costs.size() * 999 / 1000);
+  std::ranges::nth_element(costs, percentile, {}, &FrameCost::milliseconds);
+  state.counters["frame_ms_999th"] = percentile->milliseconds;
+}
+
 /// Level 50 on Crazy from the start towards the win, with the plane shielded and steered by a finger. The simulation
 /// must run at least 100 times faster than real time with no frame over 4 ms, and no frame may take more than 50 draw
 /// batches.
 void CrazyLevel50(benchmark::State& state) {
   const Session session;
+  // On the menu first, as a player is, so that what a first launch does once a few seconds in (the ad mediation's start
+  // and the account's first counters, each a store entry synced to disk) is not taken for a frame of the level.
+  TimeLoad("Menu");
+  RunFrames(kSettleFrames);
   if (!StartLevel(kLevels, kCrazy)) return state.SkipWithError("Level50 did not load");
 
   int frames = 0, mostBatches = 0;
-  double simulated = 0, slowest = 0;
-  int slowestFrame = 0;
+  double simulated = 0;
+  std::vector<FrameCost> costs;
   float leftmost = 0, rightmost = 0;
   Finger finger;
   for ([[maybe_unused]] auto iteration : state) {
     for (; frames < kMostLevelFrames && !LevelIsOver(); ++frames) {
       Shield();
       finger.Step();
+      const double startedOnThread = ThreadMilliseconds();
       const auto start = Clock::now();
       RunFrames(1);
       const double milliseconds = Milliseconds(Clock::now() - start);
+      costs.push_back({milliseconds, ThreadMilliseconds() - startedOnThread, frames});
       simulated += milliseconds;
-      if (milliseconds > slowest) {
-        slowest = milliseconds;
-        slowestFrame = frames;
-      }
       if (const auto plane = Corvane::QuickAccess::Player::transform()) {
         leftmost = std::min(leftmost, plane->Position().x);
         rightmost = std::max(rightmost, plane->Position().x);
@@ -178,9 +214,7 @@ void CrazyLevel50(benchmark::State& state) {
   const double gameSeconds = frames * Engine::Time::kStep;
   state.counters["game_seconds"] = gameSeconds;
   state.counters["game_seconds_a_second"] = gameSeconds / (simulated / 1000);
-  state.counters["slowest_frame_ms"] = slowest;
-  // A frame that is slow at the same moment in every run does real work; one that moves is the machine's.
-  state.counters["slowest_at_second"] = slowestFrame * Engine::Time::kStep;
+  ReportSlowest(state, std::move(costs));
   state.counters["most_batches"] = mostBatches;
   state.counters["won"] = Engine::Scenes::ActiveName() == "Win";
   if (const auto level = Engine::Scenes::Find<Corvane::LevelManager>()) state.counters["wave"] = level->currentWave;

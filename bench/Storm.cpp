@@ -28,6 +28,13 @@ std::vector<Vec2> Scatter(int64_t count, uint64_t seed) {
 }
 
 std::vector<Vec2> BulletStarts(const benchmark::State& state) { return Scatter(state.range(0), 1); }
+
+/// The time that each bullet takes a frame. It stays level from one count to the next while the cost grows in step with
+/// the count.
+void CountSecondsABullet(benchmark::State& state) {
+  state.counters["seconds_a_bullet"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
 std::vector<Vec2> TargetHomes() { return Scatter(kTargets, 2); }
 
 Vec2 Fly(Vec2 bullet) {
@@ -75,6 +82,7 @@ void BulletStorm(benchmark::State& state) {
   RunFrames(kWarmUpFrames);
   state.counters["enters"] = StormTarget::enters;
   MeasureFrames(state);
+  CountSecondsABullet(state);
   ClearScene();
 }
 
@@ -131,6 +139,7 @@ void Box2DStorm(benchmark::State& state) {
   for (int frame = 0; frame < kWarmUpFrames; ++frame) field.RunFrame();
   state.counters["enters"] = field.enters;
   for ([[maybe_unused]] auto iteration : state) field.RunFrame();
+  CountSecondsABullet(state);
 }
 
 // Fixed counts, because finding a count would warm each field up several times over.

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <deque>
+#include <cstddef>
+#include <list>
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Engine/Render/Frame.h"
@@ -30,39 +32,81 @@ struct AtlasGlyph {
   Bounds box;
 };
 
-/// Rasterises sprites and glyphs when they are first asked for, and packs them together so that they share batches.
+/// Rasterises sprites and glyphs when they are first asked for, and packs them together on pages so that they share
+/// batches. A picture too large to share a page, such as a backdrop, gets a texture of its own.
+///
+/// Each part of the game brings pictures of its own, so both kinds of texture are kept within a budget: past it, the
+/// texture drawn longest ago goes, with all that it holds, and what it held is rasterised again if it is asked for
+/// later. A texture asked for in the current frame always stays, so a region handed out in a frame is good until the
+/// frame ends.
 class Atlas {
  public:
   static constexpr int kLongestSide = 4094;
+  static constexpr int kPageSide = 4096;
+  /// For pictures of the screen's size; a larger picture has room in step with its area.
+  static constexpr size_t kMostPages = 1;
+  static constexpr size_t kOwnTextureBudget = size_t{9} << 20;
 
   const AtlasRegion& Get(const Sprite& sprite, int width, int height, bool grey);
   const AtlasGlyph& Get(const Font& font, char32_t character, int pixelSize, float spread);
   /// A spot of plain white.
   AtlasRegion White();
 
-  /// Between frames only. What is still needed is rasterised again.
-  void Clear();
-  bool IsOverBudget() const;
+  /// Between frames only: what is asked for after it counts as in use in the next frame.
+  void NextFrame() { ++frame_; }
+  /// Between frames only. Lets go of everything, for pictures that many times the screen's area.
+  void Clear(float areaScale = 1);
+  /// The ids of the textures let go of one by one since the last call, whose copies a back end drops.
+  std::vector<int> TakeReleased() { return std::exchange(released_, {}); }
 
   int Generation() const { return generation_; }
   int RasterizedSprites() const { return rasterizedSprites_; }
   int RasterizedGlyphs() const { return rasterizedGlyphs_; }
+  /// In all textures, pages and textures of their own.
+  size_t HeldPixels() const { return heldPixels_; }
+  size_t Pages() const { return pages_.size(); }
 
  private:
   /// A row of the current page that takes pictures of about one height.
   struct Shelf {
     int y = 0, height = 0, used = 0;
   };
+  /// A texture and the frame that last asked for something on it.
+  struct Held {
+    Texture texture;
+    int lastUsed = 0;
+  };
+  using HeldList = std::list<Held>;
+  struct Placed {
+    AtlasRegion region;
+    Held* held = nullptr;
+  };
+  struct PlacedGlyph {
+    AtlasGlyph glyph;
+    Held* held = nullptr;
+  };
 
-  AtlasRegion Add(const Bitmap& bitmap);
+  Placed Add(const Bitmap& bitmap);
   PixelRect ReserveOnPage(int width, int height);
+  Held& Keep(HeldList& list, Bitmap bitmap);
+  /// Lets go of the textures in the list that were drawn longest ago, but of none in use, until `wanted` more pixels
+  /// fit the budget.
+  void MakeRoom(HeldList& list, size_t budget, size_t wanted);
+  size_t PageBudget() const;
+  size_t OwnTextureBudget() const;
+  void Release(HeldList& list, HeldList::iterator held);
+  void MarkUsed(Held* held);
 
-  std::deque<Texture> textures_;
-  Texture* page_ = nullptr;
+  HeldList pages_, ownTextures_;
+  Held* page_ = nullptr;
   std::vector<Shelf> shelves_;
+  size_t heldPixels_ = 0;
+  float areaScale_ = 1;
   AtlasRegion white_;
-  std::unordered_map<uint64_t, AtlasRegion> sprites_;
-  std::map<std::tuple<const Font*, char32_t, int, float>, AtlasGlyph> glyphs_;
+  std::unordered_map<uint64_t, Placed> sprites_;
+  std::map<std::tuple<const Font*, char32_t, int, float>, PlacedGlyph> glyphs_;
+  std::vector<int> released_;
+  int frame_ = 0;
   int generation_ = 0;
   int rasterizedSprites_ = 0;
   int rasterizedGlyphs_ = 0;

@@ -1,6 +1,7 @@
 #include "Engine/Render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "Engine/Render/Backend/Sdl.h"
 
@@ -8,14 +9,22 @@ namespace Engine {
 namespace {
 
 constexpr int kLongestDecodedSide = 4096;
+constexpr int kLargeBuffer = 1 << 20;
+
+// A backdrop is megabytes, passes through several buffers on its way to the atlas, and is let go of when the atlas
+// needs the room. Each buffer that large is mapped on its own, so that it gives its memory back to the system when it
+// goes; left to its own judgement, the heap raises this limit after the first such buffer is freed, and the later ones
+// leave holes in it that only a picture of about that size fills again.
+[[maybe_unused]] const bool largeBuffersMapped = mallopt(M_MMAP_THRESHOLD, kLargeBuffer) == 1;
 
 Sdl::Owned<SDL_RWops> StreamOver(std::string_view bytes) {
   return Sdl::Owned<SDL_RWops>(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
-std::optional<Bitmap> Premultiplied(const Sdl::Owned<SDL_Surface>& loaded) {
+std::optional<Bitmap> Premultiplied(Sdl::Owned<SDL_Surface> loaded) {
   if (!loaded || std::max(loaded->w, loaded->h) > kLongestDecodedSide) return std::nullopt;
   const Sdl::Owned<SDL_Surface> surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  loaded.reset();  // so that no more than two copies of a large picture are held at once
   if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
   Bitmap bitmap(surface->w, surface->h);
   for (int y = 0; y < surface->h; ++y) {

@@ -9,6 +9,8 @@ namespace Engine {
 /// Pixels that triangles are cut from.
 struct Texture {
   Bitmap bitmap;
+  /// Tells textures apart for as long as the process lives, also one that takes the place of another in memory.
+  int id = 0;
   /// What a back end that keeps a copy has yet to fetch. It clears this.
   std::vector<PixelRect> changes;
 };
@@ -35,6 +37,8 @@ struct Frame {
   Pixel background;
   /// Changes when all earlier textures have been thrown away.
   int textureGeneration = 0;
+  /// The ids of the textures thrown away one by one since the frame before.
+  std::vector<int> releasedTextures;
   std::vector<Corner> corners;
   std::vector<int> indices;
   std::vector<Batch> batches;

@@ -40,7 +40,12 @@ void CollectTurns(const Object& object, bool inGroup) {
 }
 
 void BeginFrame(int width, int height, Color background) {
-  if (width != frame.width || atlas.IsOverBudget()) atlas.Clear();
+  if (width != frame.width) {
+    // Pictures are rasterised for the window, so the room for them grows with it.
+    const float scale = static_cast<float>(width) / Screen::kWidth;
+    atlas.Clear(scale * scale);
+  }
+  atlas.NextFrame();
   frame.width = width;
   frame.height = height;
   frame.background = Pixel::From(background.WithAlpha(1));
@@ -63,6 +68,7 @@ const Frame& Compose(int width, int height) {
   DrawList list(frame, atlas);
   list.SetView(camera ? camera->View() : Screen::kWorldToPicture);
   for (const Turn& turn : turns) turn.drawable->DrawInto(list);
+  frame.releasedTextures = atlas.TakeReleased();
   return frame;
 }
 

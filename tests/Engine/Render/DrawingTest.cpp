@@ -1,8 +1,12 @@
 #include <fstream>
+#include <set>
+
+#include <fmt/format.h>
 
 #include "Engine/Core/ContentCheck.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Font.h"
+#include "Engine/Render/Frame.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/ScreenRipple.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -94,6 +98,36 @@ TEST_F(DrawingTest, ArtIsRasterizedOnceForTheSizeItIsShownAt) {
     Renderer::Compose(1440, 2560);
   }
   EXPECT_EQ(Renderer::GetStatistics().rasterizedSprites, 3);
+}
+
+TEST_F(DrawingTest, BackdropsLeftBehindAreLetGoOfButNeverOneInSight) {
+  for (const char name : {'a', 'b', 'c', 'd'}) {
+    AddFile(fmt::format("art/backdrop-{}.svg", name),
+            R"(<svg width="720" height="1280"><rect width="720" height="1280" fill="#00f"/></svg>)");
+  }
+  const auto texturesOf = [](const Frame& frame) {
+    std::set<int> ids;
+    for (const Frame::Batch& batch : frame.batches) ids.insert(batch.texture->id);
+    return ids;
+  };
+  // Three at twice the size of the screen hold more than the budget.
+  LoadSceneText(R"(children:
+  - {scale: 2, SpriteRenderer: backdrop-a}
+  - {scale: 2, SpriteRenderer: backdrop-b}
+  - {scale: 2, SpriteRenderer: backdrop-c})");
+  const Frame& frame = Renderer::Compose();
+  EXPECT_THAT(frame.releasedTextures, testing::IsEmpty());
+  const std::set<int> before = texturesOf(frame);
+  EXPECT_EQ(before.size(), 3u);
+
+  LoadSceneText("children:\n  - {scale: 2, SpriteRenderer: backdrop-d}");
+  Renderer::Compose();
+  EXPECT_EQ(frame.releasedTextures.size(), 2u);
+  for (const int released : frame.releasedTextures) {
+    EXPECT_TRUE(before.contains(released));
+    EXPECT_FALSE(texturesOf(frame).contains(released));
+  }
+  EXPECT_EQ(Count(Renderer::Capture(), kBlue), Screen::kWidth * Screen::kHeight);
 }
 
 TEST_F(DrawingTest, TheCameraPlacesThePictureAndShakesOnlyThat) {

@@ -70,6 +70,7 @@ class AcceleratedPresenter final : public Presenter {
 
   void Draw(const Frame& frame, const PixelRect& place) override {
     if (std::exchange(generation_, frame.textureGeneration) != frame.textureGeneration) copies_.clear();
+    for (const int released : frame.releasedTextures) copies_.erase(released);
 
     // What a warp bends has to be drawn into a texture first.
     const auto warp = std::ranges::find(frame.batches, nullptr, &Frame::Batch::texture);
@@ -107,7 +108,7 @@ class AcceleratedPresenter final : public Presenter {
   }
 
   SDL_Texture* CopyOf(Texture& texture) {
-    Sdl::Owned<SDL_Texture>& copy = copies_[&texture];
+    Sdl::Owned<SDL_Texture>& copy = copies_[texture.id];
     if (!copy) {
       copy = MakeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, texture.bitmap.Width(), texture.bitmap.Height());
       SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
@@ -117,7 +118,8 @@ class AcceleratedPresenter final : public Presenter {
   }
 
   SDL_Renderer& renderer_;
-  std::unordered_map<const Texture*, Sdl::Owned<SDL_Texture>> copies_;
+  // By id, as a texture that replaces a released one may take its place in memory.
+  std::unordered_map<int, Sdl::Owned<SDL_Texture>> copies_;
   int generation_ = 0;
   PictureTexture soFar_{SDL_TEXTUREACCESS_TARGET};
 };

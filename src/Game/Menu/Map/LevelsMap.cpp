@@ -46,6 +46,7 @@ void LevelsMap::Describe(Engine::Schema<LevelsMap>& schema) {
   schema.Field("TranslationType", &LevelsMap::TranslationType);
   schema.Field("IsClickEnabled", &LevelsMap::IsClickEnabled);
   schema.Operation("Reset", &LevelsMap::Reset);
+  schema.Operation("SetCameraToCharacter", &LevelsMap::SetCameraToCharacter);
   schema.Operation("GoToLevel", &LevelsMap::GoToLevel);
 }
 

@@ -26,6 +26,7 @@ void UIMatchingPVP::Describe(Engine::Schema<UIMatchingPVP>& schema) {
   schema.Field("textTimer", &Self::textTimer).Required();
   schema.Field("btnCancel", &Self::btnCancel).Required();
   schema.Field("textCancel", &Self::textCancel).Required();
+  schema.Field("spinner", &Self::spinner);
   schema.Field("_limitTimer", &Self::_limitTimer);
   schema.Operation("Cancel", &Self::Cancel);
 }
@@ -49,6 +50,7 @@ void UIMatchingPVP::StartSearch() {
   textFinding->SetTerm("finding_opponent");
   btnCancel->SetInteractable(true);
   textCancel->SetTerm("luckywheel_btn_cancel");
+  if (spinner) spinner->SetActive(true);
   Run(CountDown());
   Find();
 }
@@ -69,6 +71,7 @@ Engine::Routine UIMatchingPVP::CountDown() {
       textFinding->SetTerm("timed_out");
       textCancel->SetTerm("try_again");
       textTimer->SetText("0");
+      if (spinner) spinner->SetActive(false);
       co_return;
     }
     textTimer->SetNumber(_timer);

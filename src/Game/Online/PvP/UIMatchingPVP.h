@@ -31,6 +31,8 @@ class UIMatchingPVP : public Engine::Component {
   Engine::Ref<Engine::Text> textFinding, textTimer;
   Engine::Ref<Engine::Button> btnCancel;
   Engine::Ref<Engine::Text> textCancel;
+  /// Turns while a search runs, and stops with it.
+  Engine::Ref<Engine::Object> spinner;
   /// Seconds of one search. The timer shows one less at first, and the search ends when it reaches 0.
   int _limitTimer = 60;
 

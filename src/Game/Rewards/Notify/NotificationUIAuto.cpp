@@ -10,6 +10,7 @@
 #include "Game/Menu/Hangar/Advanced/AdvancedUpgradeUITab.h"
 #include "Game/Menu/Hangar/Advanced/MenuAdvancedUpgrade.h"
 #include "Game/Rewards/Gifts/FreeGiftTab.h"
+#include "Game/Rewards/Wheel/TimerLuckyWheelFree.h"
 
 using Vuzad::Data::AchievementHandler;
 using Vuzad::Data::DailyQuestHandler;
@@ -51,11 +52,14 @@ void NotificationUIAuto::OnStart() {
   DailyQuestHandler::DailyquestCompleted.Subscribe(this, &NotificationUIAuto::OnDailyQuestComplete);
   AchievementHandler::AchievementClaim.Subscribe(this, &NotificationUIAuto::OnAchievementClaim);
   DailyQuestHandler::DailyQuestClaimed.Subscribe(this, &NotificationUIAuto::OnDailyQuestClaim);
+  TimerLuckyWheelFree::onCanClaim.Subscribe(this, &NotificationUIAuto::ShowFreeSpinDue);
 
   // A play in these modes comes back through a scene load, so their dots need no later refresh.
   Show(objNotifyAssaultButton, ClientDataCache::AssaultACChosen() != kAllSlotsPlayed);
   Show(objNotifyInterceptButton, ClientDataCache::BossACChosen() != kAllSlotsPlayed);
   TrackingNotify();
+  // Held back for a new player, the dots may start after the spin fell due.
+  if (const auto wheel = TimerLuckyWheelFree::Instance(); wheel && wheel->GetClaim()) ShowFreeSpinDue();
 }
 
 void NotificationUIAuto::OnDestroy() {
@@ -135,5 +139,7 @@ bool NotificationUIAuto::CheckAdvancedUpgrade() const {
   return std::ranges::any_of(menuAdvancedUpgrade->listAdvancedTab,
                              [](const auto& tab) { return tab && tab->CheckConditionBlink(); });
 }
+
+void NotificationUIAuto::ShowFreeSpinDue() { Show(objNotifyUISupply, true); }
 
 void NotificationUIAuto::ShowAdvancedUpgradeUINotifyUI() { Show(objNotifyAdvanced, CheckAdvancedUpgrade()); }

@@ -29,6 +29,8 @@ class NotificationUIAuto : public Engine::Component {
   void CheckQuestAndAchievement() { OnAchievementClaim(); }
   bool CheckAdvancedUpgrade() const;
   void ShowAdvancedUpgradeUINotifyUI();
+  /// The lucky wheel's free spin is due. The wheel's panel may never have been opened, so this does not wait for it.
+  void ShowFreeSpinDue();
 
   Engine::Ref<Engine::Object> objNotifyUISupply;
   Engine::Ref<Engine::Object> objNotifyUISupply_FreeGiftTab;

@@ -219,8 +219,7 @@ void TimerLuckyWheelFreeInterface::PlaySoundClick(const Engine::Sound& clip) {
 // ---- The free spin's timer
 
 void TimerLuckyWheelFreeInterface::ShowSupplyDot() {
-  if (const auto dots = NotificationUIAuto::instance; dots && dots->objNotifyUISupply)
-    dots->objNotifyUISupply->SetActive(true);
+  if (const auto dots = NotificationUIAuto::instance) dots->ShowFreeSpinDue();
 }
 
 void TimerLuckyWheelFreeInterface::OnInitialize(bool error, const std::string& /*message*/) {

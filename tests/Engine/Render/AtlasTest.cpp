@@ -1,0 +1,138 @@
+#include <cmath>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Render/Atlas.h"
+#include "Engine/Render/Bitmap.h"
+#include "Engine/Render/Sprite.h"
+
+using namespace Engine;
+
+namespace {
+
+// With its padding, each takes just under a quarter of the budget for textures of their own, so four fit.
+const int kQuarterSide = static_cast<int>(std::sqrt(Atlas::kOwnTextureBudget / 4.0)) - 2;
+constexpr int kSmallSide = 32;
+
+Sprite Plain(int side, uint8_t shade) { return Sprite::FromBitmap(Bitmap(side, side, {shade, shade, 0, 255})); }
+
+/// The pixel at the middle of a region, as the texture holds it now.
+Pixel Middle(const AtlasRegion& region) {
+  const Vec2 at = region.At(Vec2(0.5f)) * Vec2(region.texture->bitmap.Width(), region.texture->bitmap.Height());
+  return region.texture->bitmap.At(static_cast<int>(at.x), static_cast<int>(at.y));
+}
+
+class AtlasTest : public testing::Test {
+ protected:
+  AtlasTest() {
+    large_.reserve(7);
+    for (int i = 0; i < 7; ++i) large_.push_back(Plain(kQuarterSide, static_cast<uint8_t>(40 * i)));
+  }
+
+  const AtlasRegion& Large(int i) { return atlas_.Get(large_[i], kQuarterSide, kQuarterSide, false); }
+  int IdOf(int i) { return Large(i).texture->id; }
+
+  Atlas atlas_;
+  std::vector<Sprite> large_;
+};
+
+}  // namespace
+
+TEST_F(AtlasTest, PastTheBudgetTheOwnTextureDrawnLongestAgoGoesAndComesBackWhenAskedFor) {
+  const Sprite small = Plain(kSmallSide, 200);
+  const AtlasRegion onPage = atlas_.Get(small, kSmallSide, kSmallSide, false);
+  const std::vector<int> ids = {IdOf(0), IdOf(1), IdOf(2), IdOf(3)};
+  EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 4u) << "each has a texture of its own";
+  atlas_.NextFrame();
+  for (int i = 1; i < 4; ++i) Large(i);
+  atlas_.NextFrame();
+  const int rasterized = atlas_.RasterizedSprites();
+
+  IdOf(4);
+  EXPECT_EQ(atlas_.TakeReleased(), std::vector{ids[0]});
+  EXPECT_LE(atlas_.HeldPixels() - 4096u * 4096u, Atlas::kOwnTextureBudget);
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(IdOf(i), ids[i]) << "kept, not rasterised again";
+  EXPECT_EQ(atlas_.RasterizedSprites(), rasterized + 1);
+  EXPECT_EQ(atlas_.Get(small, kSmallSide, kSmallSide, false).texture, onPage.texture) << "pages stay";
+
+  atlas_.NextFrame();
+  const AtlasRegion& drawn = Large(4);
+  const AtlasRegion& again = Large(0);
+  EXPECT_EQ(atlas_.RasterizedSprites(), rasterized + 2);
+  EXPECT_FALSE(std::set(ids.begin(), ids.end()).contains(again.texture->id)) << "a new texture, with an id of its own";
+  EXPECT_EQ(Middle(again), (Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(atlas_.TakeReleased(), std::vector{ids[1]});
+  EXPECT_EQ(Middle(drawn), (Pixel{160, 160, 0, 255})) << "asked for in this frame, so it stayed";
+}
+
+TEST_F(AtlasTest, WhatWasAskedForInTheFrameStaysWhateverTheBudget) {
+  std::vector<const AtlasRegion*> regions(6);
+  for (int i = 0; i < 6; ++i) regions[i] = &Large(i);
+  EXPECT_TRUE(atlas_.TakeReleased().empty());
+  EXPECT_GT(atlas_.HeldPixels(), Atlas::kOwnTextureBudget);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(Middle(*regions[i]), (Pixel{static_cast<uint8_t>(40 * i), static_cast<uint8_t>(40 * i), 0, 255})) << i;
+  }
+
+  // A new picture in a later frame makes room for itself, from those drawn longest ago.
+  atlas_.NextFrame();
+  const int drawnSince = IdOf(5);
+  atlas_.NextFrame();
+  Large(6);
+  const std::vector<int> released = atlas_.TakeReleased();
+  EXPECT_EQ(released.size(), 3u);
+  EXPECT_EQ(std::ranges::find(released, drawnSince), released.end());
+  EXPECT_LE(atlas_.HeldPixels(), Atlas::kOwnTextureBudget);
+}
+
+TEST_F(AtlasTest, APageLeftBehindGoesWhenANewOneIsNeeded) {
+  // Pictures that share a page; each size is a picture of its own, and one pixel less keeps it on its shelf.
+  constexpr int kSide = 600;
+  const Sprite sprite = Plain(kSide, 90);
+  int next = 0;
+  std::set<int> pages;
+  // Adds pictures up to the first that starts a page, and gives that page.
+  const auto addUntilANewPage = [&] {
+    for (int added = 0; added < 64; ++added, ++next) {
+      const int page = atlas_.Get(sprite, kSide - next % 2, kSide - next / 2, false).texture->id;
+      if (pages.insert(page).second && added > 0) return page;
+    }
+    ADD_FAILURE() << "a page holds about 40 of them";
+    return 0;
+  };
+  const auto idOf = [&](int i) { return atlas_.Get(sprite, kSide - i % 2, kSide - i / 2, false).texture->id; };
+
+  const int firstPage = idOf(next++);
+  pages.insert(firstPage);
+  const int secondPage = addUntilANewPage();
+  EXPECT_TRUE(atlas_.TakeReleased().empty()) << "both pages are in use in this frame";
+  EXPECT_EQ(atlas_.Pages(), 2u);
+  const int onSecond = next++;
+
+  atlas_.NextFrame();
+  EXPECT_EQ(idOf(onSecond), secondPage);
+  const int rasterized = atlas_.RasterizedSprites(), before = next;
+  addUntilANewPage();
+  EXPECT_EQ(atlas_.TakeReleased(), std::vector{firstPage});
+  EXPECT_EQ(atlas_.Pages(), 2u);
+  EXPECT_EQ(idOf(onSecond), secondPage) << "drawn in this frame";
+
+  const AtlasRegion& again = atlas_.Get(sprite, kSide, kSide, false);
+  EXPECT_NE(again.texture->id, firstPage);
+  EXPECT_EQ(Middle(again), (Pixel{90, 90, 0, 255}));
+  EXPECT_EQ(atlas_.RasterizedSprites(), rasterized + (next - before + 1) + 1) << "only the one asked for again";
+}
+
+TEST_F(AtlasTest, AClearStartsAfresh) {
+  const Sprite small = Plain(kSmallSide, 200);
+  atlas_.Get(small, kSmallSide, kSmallSide, false);
+  Large(0);
+  const int generation = atlas_.Generation(), rasterized = atlas_.RasterizedSprites();
+  atlas_.Clear();
+  EXPECT_EQ(atlas_.HeldPixels(), 0u);
+  EXPECT_EQ(atlas_.Generation(), generation + 1);
+  EXPECT_TRUE(atlas_.TakeReleased().empty()) << "the new generation says it all";
+  EXPECT_EQ(Middle(atlas_.Get(small, kSmallSide, kSmallSide, false)), (Pixel{200, 200, 0, 255}));
+  EXPECT_EQ(atlas_.RasterizedSprites(), rasterized + 1);
+}
