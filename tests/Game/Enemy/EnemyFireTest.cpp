@@ -2,6 +2,7 @@
 #include "Game/Endless/AssaultWaveView.h"
 #include "Game/Endless/EndEndLess.h"
 #include "Game/Enemy/Guns/EnemyBullet.h"
+#include "Game/Enemy/Guns/PlayAnimationGunMiniBoss1.h"
 #include "Game/Foundation/Helper.h"
 #include "Game/Menu/Hangar/StepBarSelectPlane.h"
 #include "Game/Menu/ShowPopUpChoose.h"
@@ -98,4 +99,12 @@ children:
   Time::SetScale(0);
   RunSeconds(1);
   EXPECT_NEAR(DeltaAngle(0, Named("Spinner")->Angle()), -30, 2);
+}
+
+TEST_F(EnemyFireTest, AnAnimatedMainGunWithoutShotsIsAContentError) {
+  LoadSceneText(
+      "children: [{name: Gun, ShotController: {shots: []}, Animator: , "
+      "PlayAnimationGunMiniBoss1: {gun: ., anim: ., isEnemyMain: true, enabled: false}}]");
+  ExpectError("a main gun needs a gun with at least one shot");
+  The<PlayAnimationGunMiniBoss1>()->CheckContent();
 }

@@ -19,6 +19,11 @@ void PlayAnimationGunMiniBoss1::Describe(Engine::Schema<PlayAnimationGunMiniBoss
   schema.Operation("Shoot", &PlayAnimationGunMiniBoss1::Shoot);
 }
 
+// Its wind-ups follow the first shot's after-delay, so a main gun needs one.
+void PlayAnimationGunMiniBoss1::CheckContent() const {
+  if (isEnemyMain && (!gun || gun->shots.empty())) ReportProblem("a main gun needs a gun with at least one shot");
+}
+
 void PlayAnimationGunMiniBoss1::OnEnable() {
   if (!isEnemyMain) return;
   const float firstDelay = std::max(0.0f, gun->startDelay - kWindUpSeconds);

@@ -13,6 +13,7 @@ class PlayAnimationGunMiniBoss1 : public Engine::Component {
   static void Describe(Engine::Schema<PlayAnimationGunMiniBoss1>& schema);
 
   void Shoot();
+  void CheckContent() const override;
 
   Engine::Ref<Engine::ShotController> gun;
   Engine::Ref<Engine::Animator> anim;
