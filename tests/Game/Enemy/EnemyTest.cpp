@@ -232,6 +232,19 @@ TEST_F(EnemyTest, AWarlordsWreckSputtersThreeTimesAndItsSputtersClearThemselvesA
   EXPECT_EQ(sputters(), 0u);
 }
 
+TEST_F(EnemyTest, AFighterBanksIntoTheTurnsOfItsPathAndFliesLevelOnAStraightOne) {
+  for (const auto& [path, banks] : {std::pair{"Curl", true}, {"Drop", false}}) {
+    SCOPED_TRACE(path);
+    Send(std::string("{use: turns/Stream, enemy: Fighter, speed: 3, path: ") + path + "}");
+    const auto body = Foe()->Owner().Find("Body");
+    float narrowest = 1;
+    for (int frame = 0; frame < 4 * Time::kFramesPerSecond; ++frame, RunFrames()) {
+      narrowest = std::min(narrowest, body->LocalScale().x);
+    }
+    EXPECT_EQ(narrowest < 0.9f, banks) << narrowest;
+  }
+}
+
 // An enemy that stops short of the dead zone would keep its level from ever ending.
 TEST_F(EnemyTest, EveryPathEndsInTheDeadZone) {
   for (const std::string path :
