@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <list>
 
 #include <fmt/format.h>
 
@@ -209,11 +210,50 @@ class Expander {
   std::vector<std::string> inside_;
 };
 
+/// Files expanded lately, the last used first. An expansion depends on the documents, which never change once parsed,
+/// and on the global variables; so the entries hold until a global is defined. Few are kept, because a level's
+/// blueprint is large and the player goes back and forth between few scenes at a time.
+class Expanded {
+ public:
+  std::shared_ptr<const Blueprint> Find(const std::string& file) {
+    if (version_ != Variables::GlobalsVersion()) {
+      entries_.clear();
+      version_ = Variables::GlobalsVersion();
+    }
+    const auto found = std::ranges::find(entries_, file, &Entry::file);
+    if (found == entries_.end()) return nullptr;
+    entries_.splice(entries_.begin(), entries_, found);
+    return found->blueprint;
+  }
+
+  void Add(const std::string& file, std::shared_ptr<const Blueprint> blueprint) {
+    entries_.push_front({file, std::move(blueprint)});
+    if (entries_.size() > kMostKept) entries_.pop_back();
+  }
+
+ private:
+  struct Entry {
+    std::string file;
+    std::shared_ptr<const Blueprint> blueprint;
+  };
+
+  // The menu, the loading screen, a level and the screens after it.
+  static constexpr size_t kMostKept = 6;
+
+  std::list<Entry> entries_;
+  int version_ = 0;
+};
+
 }  // namespace
 
-Blueprint Blueprint::OfFile(const std::string& file) {
+std::shared_ptr<const Blueprint> Blueprint::OfFile(const std::string& file) {
+  static Expanded expanded;
+  if (auto known = expanded.Find(file)) return known;
   const Value& document = Content::Document(file);
-  return Expander().ExpandDocument(document, Value(Value::Map()).At(document.GetOrigin()));
+  auto blueprint = std::make_shared<const Blueprint>(
+      Expander().ExpandDocument(document, Value(Value::Map()).At(document.GetOrigin())));
+  expanded.Add(file, blueprint);
+  return blueprint;
 }
 
 Blueprint Blueprint::Of(const Value& definition) { return Expander().Expand(definition); }
