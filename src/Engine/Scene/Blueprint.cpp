@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <list>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -25,6 +26,43 @@ bool IsComponentKey(std::string_view key) {
 }
 
 bool IsArgumentKey(std::string_view key) { return !IsObjectKey(key) && !IsComponentKey(key); }
+
+std::string TemplateFile(std::string_view name) { return fmt::format("templates/{}.yaml", name); }
+
+/// The templates that `written` names outright, leaving out those whose name is worked out from a variable.
+void CollectTemplates(const Value& written, std::set<std::string>& seen, std::vector<std::string>& found) {
+  if (written.IsList()) {
+    for (const Value& item : written.Items()) CollectTemplates(item, seen, found);
+  } else if (written.IsMap()) {
+    for (const auto& [key, value] : written.Entries()) {
+      if (key == "use" && value.IsText()) {
+        const std::string name = value.AsText();
+        if (name.find('$') == name.npos && seen.insert(name).second) found.push_back(TemplateFile(name));
+      }
+      CollectTemplates(value, seen, found);
+    }
+  }
+}
+
+/// Parses the templates that a document uses, and those that they use in turn, a generation at a time on several
+/// threads: reading them one by one as the expansion comes to each takes most of a large scene's first load.
+void ReadTemplatesAhead(const Value& document) {
+  std::set<std::string> seen;
+  std::vector<std::string> files;
+  CollectTemplates(document, seen, files);
+  while (!files.empty()) {
+    Content::ReadAhead(files);
+    std::vector<std::string> next;
+    for (const std::string& file : files) {
+      try {
+        if (Content::Exists(file)) CollectTemplates(Content::Document(file), seen, next);
+      } catch (const DataError&) {
+        // The expansion reports it where the template is used.
+      }
+    }
+    files = std::move(next);
+  }
+}
 
 bool IsRequired(const Value& parameterDefault) { return parameterDefault == Value("required"); }
 
@@ -146,7 +184,7 @@ class Expander {
  private:
   Blueprint ExpandTemplate(const Value& written, const Value& use) {
     const std::string name = written.AsText();
-    const std::string file = fmt::format("templates/{}.yaml", name);
+    const std::string file = TemplateFile(name);
     if (!Content::Exists(file)) written.Fail(fmt::format("unknown template '{}'", name));
     if (std::ranges::count(inside_, name) >= kMostNestings)
       written.Fail(fmt::format("the template '{}' uses itself", name));
@@ -250,6 +288,7 @@ std::shared_ptr<const Blueprint> Blueprint::OfFile(const std::string& file) {
   static Expanded expanded;
   if (auto known = expanded.Find(file)) return known;
   const Value& document = Content::Document(file);
+  ReadTemplatesAhead(document);
   auto blueprint = std::make_shared<const Blueprint>(
       Expander().ExpandDocument(document, Value(Value::Map()).At(document.GetOrigin())));
   expanded.Add(file, blueprint);
