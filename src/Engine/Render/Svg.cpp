@@ -15,7 +15,7 @@ namespace {
 constexpr size_t kNowhere = std::string_view::npos;
 // A backdrop takes tens of milliseconds to rasterise in one piece. The band's height is fixed, so that a picture comes
 // out the same whatever the machine.
-constexpr int kBandRows = 256;
+constexpr int kBandRows = 128;
 constexpr int kMostThreads = 8;
 constexpr std::string_view kUnsupported[] = {"<use",     "<text",   "<image",  "<clipPath", "<mask",
                                              "<pattern", "<filter", "<symbol", "<marker",   "<svg"};

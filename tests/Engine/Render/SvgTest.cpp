@@ -30,7 +30,7 @@ std::string Tower(std::string_view viewBox, int width, int height) {
 TEST_F(SvgTest, ATallPictureDrawnInBandsMatchesOneDrawnWhole) {
   constexpr int kWidth = 180, kHeight = 700;
   // These fall in the first band, which is drawn just as the whole picture would be.
-  constexpr int kTopRows = 200;
+  constexpr int kTopRows = 100;
   AddFile("art/Tower.svg", Tower("-50 -100 100 300", 100, 300));
   const Bitmap banded = Svg("art/Tower.svg").Rasterize(kWidth, kHeight);
   const std::optional<Bitmap> whole = Bitmap::FromSvg(Tower("-50 -100 100 300", kWidth, kHeight));
