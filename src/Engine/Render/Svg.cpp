@@ -89,6 +89,7 @@ Bitmap Svg::Rasterize(int width, int height) const {
   {
     const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
     std::vector<std::jthread> workers;
+    workers.reserve(std::min(threads, bands));
     for (int i = 0; i < std::min(threads, bands); ++i) {
       // Each band has rows of its own in the picture.
       workers.emplace_back([&] {

@@ -57,9 +57,10 @@ Component& Linker::FindComponent(std::string_view path, std::string_view classNa
 void Linker::Index(Object& object) {
   const int order = indexed_++;
   byName_[object.Name()].push_back(&object);
-  for (const auto& component : object.Components()) {
-    Holders& holders = byOwnClass_[&typeid(*component)];
-    if (holders.sample == nullptr) holders.sample = component.get();
+  for (const auto& owned : object.Components()) {
+    Component& component = *owned;
+    Holders& holders = byOwnClass_[&typeid(component)];
+    if (holders.sample == nullptr) holders.sample = &component;
     if (holders.objects.empty() || holders.objects.back().second != &object)
       holders.objects.emplace_back(order, &object);
   }

@@ -50,7 +50,7 @@ TEST_F(SvgTest, ATallPictureDrawnInBandsMatchesOneDrawnWhole) {
     if (y < kTopRows) {
       for (int x = 0; x < kWidth; ++x) ASSERT_EQ(banded.At(x, y), whole->At(x, y)) << x << ", " << y;
     }
-    EXPECT_NEAR(rowSum(banded, y), rowSum(*whole, y), rowSum(*whole, y) / 200) << "row " << y;
+    EXPECT_NEAR(rowSum(banded, y), rowSum(*whole, y), static_cast<double>(rowSum(*whole, y)) / 200) << "row " << y;
   }
 }
 
