@@ -63,13 +63,35 @@ class Session {
   std::filesystem::path data_;
 };
 
-/// The frame that carries out a load, with the first picture of the new scene.
-double TimeLoad(const std::string& scene) {
+/// How long a load took: the frame that carries it out, and the first picture of the new scene.
+struct LoadTime {
+  double frame = 0, picture = 0;
+
+  double Total() const { return frame + picture; }
+};
+
+LoadTime TimeLoad(const std::string& scene) {
   Engine::Scenes::Load(scene);
   const auto start = Clock::now();
   RunFrames(1);
+  const auto built = Clock::now();
   Engine::Renderer::Compose();
-  return Milliseconds(Clock::now() - start);
+  return {Milliseconds(built - start), Milliseconds(Clock::now() - built)};
+}
+
+/// The first load's time, its two parts and the mean of the later loads.
+void CountLoads(benchmark::State& state, const std::vector<LoadTime>& loads) {
+  if (loads.empty()) return;
+  state.counters["first_ms"] = loads[0].Total();
+  state.counters["first_frame_ms"] = loads[0].frame;
+  state.counters["first_picture_ms"] = loads[0].picture;
+  double later = 0, slowest = 0;
+  for (size_t i = 1; i < loads.size(); ++i) {
+    later += loads[i].Total();
+    slowest = std::max(slowest, loads[i].Total());
+  }
+  state.counters["later_ms"] = loads.size() > 1 ? later / static_cast<double>(loads.size() - 1) : 0;
+  state.counters["slowest_later_ms"] = slowest;
 }
 
 /// What the level popup's Play does, without the price: through "Loading" into the level. False if it never came.
@@ -228,15 +250,10 @@ void CrazyLevel50(benchmark::State& state) {
 /// later one under 100 ms. Run it alone for the first, as other cases share what they load.
 void LoadMenu(benchmark::State& state) {
   const Session session;
-  double first = 0, later = 0;
-  int loads = 0;
-  for ([[maybe_unused]] auto iteration : state) {
-    const double milliseconds = TimeLoad("Menu");
-    (loads++ == 0 ? first : later) += milliseconds;
-  }
+  std::vector<LoadTime> loads;
+  for ([[maybe_unused]] auto iteration : state) loads.push_back(TimeLoad("Menu"));
   if (Engine::Scenes::ActiveName() != "Menu") state.SkipWithError("Menu did not load");
-  state.counters["first_ms"] = first;
-  state.counters["later_ms"] = loads > 1 ? later / (loads - 1) : 0;
+  CountLoads(state, loads);
 }
 
 /// Loads the battle scene of level 50 on Crazy again and again, each under 100 ms. The menu comes first, as in the
@@ -246,17 +263,10 @@ void LoadBattle(benchmark::State& state) {
   TimeLoad("Menu");
   ShowPopUpChoose::openLevel = kLevels;
   ShowPopUpChoose::modePlay = kCrazy;
-  double first = 0, later = 0, slowest = 0;
-  int loads = 0;
-  for ([[maybe_unused]] auto iteration : state) {
-    const double milliseconds = TimeLoad("Level50");
-    (loads++ == 0 ? first : later) += milliseconds;
-    slowest = std::max(slowest, milliseconds);
-  }
+  std::vector<LoadTime> loads;
+  for ([[maybe_unused]] auto iteration : state) loads.push_back(TimeLoad("Level50"));
   if (Engine::Scenes::ActiveName() != "Level50") state.SkipWithError("Level50 did not load");
-  state.counters["first_ms"] = first;
-  state.counters["later_ms"] = loads > 1 ? later / (loads - 1) : 0;
-  state.counters["slowest_ms"] = slowest;
+  CountLoads(state, loads);
 }
 
 /// The most memory that the process has held so far, in MB.

@@ -1,10 +1,14 @@
 #include "Engine/Core/Content.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "Engine/Core/Yaml.h"
 
@@ -13,8 +17,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kMostReaders = 8;
+
 std::vector<fs::path> folders;
+// Never erased from, so that what `Document` gives stays valid while other threads add to it.
 std::map<std::string, Value, std::less<>> documents;
+std::mutex documentsLock;
+
+const Value* Parsed(std::string_view file) {
+  const std::scoped_lock locked(documentsLock);
+  const auto known = documents.find(file);
+  return known == documents.end() ? nullptr : &known->second;
+}
 
 bool StaysInside(const fs::path& file) { return file.is_relative() && std::ranges::find(file, "..") == file.end(); }
 
@@ -31,7 +45,7 @@ std::optional<std::string> Locate(std::string_view file) {
   return std::nullopt;
 }
 
-bool Exists(std::string_view file) { return documents.contains(file) || Locate(file).has_value(); }
+bool Exists(std::string_view file) { return Parsed(file) || Locate(file).has_value(); }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
   std::set<std::string> names;
@@ -56,9 +70,28 @@ std::string ReadText(std::string_view file) {
 }
 
 const Value& Document(std::string_view file) {
-  if (const auto known = documents.find(file); known != documents.end()) return known->second;
-  const std::string text = ReadText(file);
-  return documents.emplace(file, ParseYaml(text, Locate(file).value_or(std::string(file)))).first->second;
+  if (const Value* known = Parsed(file)) return *known;
+  Value parsed = ParseYaml(ReadText(file), Locate(file).value_or(std::string(file)));
+  // Another thread may have parsed it meanwhile; either copy will do.
+  const std::scoped_lock locked(documentsLock);
+  return documents.try_emplace(std::string(file), std::move(parsed)).first->second;
+}
+
+void ReadAhead(const std::vector<std::string>& files) {
+  std::atomic<size_t> next = 0;
+  const auto read = [&] {
+    for (size_t i = next++; i < files.size(); i = next++) {
+      try {
+        Document(files[i]);
+      } catch (const DataError&) {
+        // Reported when the file is asked for.
+      }
+    }
+  };
+  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostReaders);
+  std::vector<std::jthread> readers;
+  for (size_t i = 1; i < std::min<size_t>(threads, files.size()); ++i) readers.emplace_back(read);
+  read();
 }
 
 }  // namespace Engine::Content

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <set>
 
 #include <fmt/format.h>
@@ -18,7 +19,10 @@ std::string Prefixed(const std::string& prefix, const std::string& text) {
 }  // namespace
 
 Origin Origin::In(const std::string& file, int line) {
+  // Files are parsed on several threads at once.
+  static std::mutex lock;
   static auto& files = *new std::set<std::string>;
+  const std::scoped_lock locked(lock);
   return {&*files.insert(file).first, line};
 }
 

@@ -20,6 +20,8 @@ Variables& Globals() {
   return globals;
 }
 
+int globalsVersion = 0;
+
 /// The length of the `name` or `(expression)` that `text` starts with; 0 when it starts with neither.
 size_t ReferenceLength(std::string_view text) {
   if (!text.starts_with('(')) return NameLength(text);
@@ -55,7 +57,12 @@ Value::List RowsOf(const Value& each) {
 
 }  // namespace
 
-void Variables::DefineGlobal(std::string name, Value value) { Globals().Define(std::move(name), std::move(value)); }
+void Variables::DefineGlobal(std::string name, Value value) {
+  Globals().Define(std::move(name), std::move(value));
+  ++globalsVersion;
+}
+
+int Variables::GlobalsVersion() { return globalsVersion; }
 
 void Variables::Define(std::string name, Value value) {
   values_.emplace(values_.begin(), std::move(name), std::move(value));

@@ -15,6 +15,8 @@ class Variables {
 
   /// Defines a name for every file, such as a setting that content may test.
   static void DefineGlobal(std::string name, Value value);
+  /// Grows with each global defined, so that what was filled in before can tell that it may be out of date.
+  static int GlobalsVersion();
   void Define(std::string name, Value value);
 
   /// What is filled in is not searched for variables again. Throws `DataError`.

@@ -23,9 +23,15 @@ Sdl::Owned<SDL_RWops> StreamOver(std::string_view bytes) {
 
 std::optional<Bitmap> Premultiplied(Sdl::Owned<SDL_Surface> loaded) {
   if (!loaded || std::max(loaded->w, loaded->h) > kLongestDecodedSide) return std::nullopt;
-  const Sdl::Owned<SDL_Surface> surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  loaded.reset();  // so that no more than two copies of a large picture are held at once
-  if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
+  // The SVG loader already gives bytes in this order, and a picture can take megabytes to copy.
+  Sdl::Owned<SDL_Surface> converted;
+  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(loaded.get())) {
+    converted.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return std::nullopt;
+    loaded.reset();  // so that no more than two copies of a large picture are held at once
+  }
+  const SDL_Surface* surface = converted ? converted.get() : loaded.get();
+  if (surface->w == 0 || surface->h == 0) return std::nullopt;
   Bitmap bitmap(surface->w, surface->h);
   for (int y = 0; y < surface->h; ++y) {
     const uint8_t* rgba = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;

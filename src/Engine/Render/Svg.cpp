@@ -1,5 +1,8 @@
 #include "Engine/Render/Svg.h"
 
+#include <atomic>
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "Engine/Core/Content.h"
@@ -10,6 +13,12 @@ namespace Engine {
 namespace {
 
 constexpr size_t kNowhere = std::string_view::npos;
+// A backdrop takes tens of milliseconds to rasterise in one piece. The band's height is fixed, so that a picture comes
+// out the same whatever the machine.
+constexpr int kBandRows = 128;
+// Each thread's allocator keeps what its largest band needed for the rest of the run, 1.5 to 2 MB a thread, so a few
+// threads take most of the gain.
+constexpr int kMostThreads = 4;
 constexpr std::string_view kUnsupported[] = {"<use",     "<text",   "<image",  "<clipPath", "<mask",
                                              "<pattern", "<filter", "<symbol", "<marker",   "<svg"};
 
@@ -67,13 +76,47 @@ std::vector<float> Svg::Numbers(std::string_view attribute, std::initializer_lis
 }
 
 Bitmap Svg::Rasterize(int width, int height) const {
+  const int bands = (height + kBandRows - 1) / kBandRows;
+  if (bands <= 1) {
+    std::optional<Bitmap> bitmap = RasterizeRows(width, height, 0, height);
+    if (!bitmap) throw ErrorAt(rootStart_, "it cannot be drawn");
+    return std::move(*bitmap);
+  }
+
+  Bitmap picture(width, height);
+  std::atomic<int> next = 0;
+  std::atomic<bool> failed = false;
+  {
+    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+    std::vector<std::jthread> workers;
+    workers.reserve(std::min(threads, bands));
+    for (int i = 0; i < std::min(threads, bands); ++i) {
+      // Each band has rows of its own in the picture.
+      workers.emplace_back([&] {
+        for (int band = next++; band < bands; band = next++) {
+          const int top = band * kBandRows;
+          const std::optional<Bitmap> rows = RasterizeRows(width, height, top, std::min(kBandRows, height - top));
+          if (rows) {
+            picture.Paste(*rows, 0, top);
+          } else {
+            failed = true;
+          }
+        }
+      });
+    }
+  }
+  if (failed) throw ErrorAt(rootStart_, "it cannot be drawn");
+  return picture;
+}
+
+// The rows from `top` of the whole picture, drawn as a picture of their own whose view box is that part of the file's.
+std::optional<Bitmap> Svg::RasterizeRows(int width, int height, int top, int rows) const {
+  const auto down = [&](int pixels) { return static_cast<float>(double{viewBox_.Size().y} * pixels / height); };
   // An attribute that is given again replaces the earlier one.
   const std::string sizing =
-      fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")", width, height,
-                  viewBox_.min.x, viewBox_.min.y, viewBox_.Size().x, viewBox_.Size().y);
-  std::optional<Bitmap> bitmap = Bitmap::FromSvg(std::string(text_).insert(rootEnd_, sizing));
-  if (!bitmap) throw ErrorAt(rootStart_, "it cannot be drawn");
-  return std::move(*bitmap);
+      fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")", width, rows,
+                  viewBox_.min.x, viewBox_.min.y + down(top), viewBox_.Size().x, down(rows));
+  return Bitmap::FromSvg(std::string(text_).insert(rootEnd_, sizing));
 }
 
 void Svg::Check() const {

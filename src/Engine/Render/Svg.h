@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,12 +21,14 @@ class Svg {
   /// The numbers in an attribute of the `<svg>` element, which must be as many as one of `counts`; none without it.
   std::vector<float> Numbers(std::string_view attribute, std::initializer_list<size_t> counts) const;
 
-  /// Fills exactly that many pixels, so that tiles meet without a seam.
+  /// Fills exactly that many pixels, so that tiles meet without a seam. A tall picture is drawn in bands of rows, on
+  /// several threads.
   Bitmap Rasterize(int width, int height) const;
   /// Logs an error for each thing in the file that the rasteriser would silently get wrong.
   void Check() const;
 
  private:
+  std::optional<Bitmap> RasterizeRows(int width, int height, int top, int rows) const;
   std::string_view RootTag() const;
   DataError ErrorAt(size_t offset, const std::string& problem) const;
 

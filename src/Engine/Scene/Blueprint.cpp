@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <list>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -24,6 +26,43 @@ bool IsComponentKey(std::string_view key) {
 }
 
 bool IsArgumentKey(std::string_view key) { return !IsObjectKey(key) && !IsComponentKey(key); }
+
+std::string TemplateFile(std::string_view name) { return fmt::format("templates/{}.yaml", name); }
+
+/// The templates that `written` names outright, leaving out those whose name is worked out from a variable.
+void CollectTemplates(const Value& written, std::set<std::string>& seen, std::vector<std::string>& found) {
+  if (written.IsList()) {
+    for (const Value& item : written.Items()) CollectTemplates(item, seen, found);
+  } else if (written.IsMap()) {
+    for (const auto& [key, value] : written.Entries()) {
+      if (key == "use" && value.IsText()) {
+        const std::string name = value.AsText();
+        if (name.find('$') == name.npos && seen.insert(name).second) found.push_back(TemplateFile(name));
+      }
+      CollectTemplates(value, seen, found);
+    }
+  }
+}
+
+/// Parses the templates that a document uses, and those that they use in turn, a generation at a time on several
+/// threads: reading them one by one as the expansion comes to each takes most of a large scene's first load.
+void ReadTemplatesAhead(const Value& document) {
+  std::set<std::string> seen;
+  std::vector<std::string> files;
+  CollectTemplates(document, seen, files);
+  while (!files.empty()) {
+    Content::ReadAhead(files);
+    std::vector<std::string> next;
+    for (const std::string& file : files) {
+      try {
+        if (Content::Exists(file)) CollectTemplates(Content::Document(file), seen, next);
+      } catch (const DataError&) {
+        // The expansion reports it where the template is used.
+      }
+    }
+    files = std::move(next);
+  }
+}
 
 bool IsRequired(const Value& parameterDefault) { return parameterDefault == Value("required"); }
 
@@ -145,7 +184,7 @@ class Expander {
  private:
   Blueprint ExpandTemplate(const Value& written, const Value& use) {
     const std::string name = written.AsText();
-    const std::string file = fmt::format("templates/{}.yaml", name);
+    const std::string file = TemplateFile(name);
     if (!Content::Exists(file)) written.Fail(fmt::format("unknown template '{}'", name));
     if (std::ranges::count(inside_, name) >= kMostNestings)
       written.Fail(fmt::format("the template '{}' uses itself", name));
@@ -209,11 +248,51 @@ class Expander {
   std::vector<std::string> inside_;
 };
 
+/// Files expanded lately, the last used first. An expansion depends on the documents, which never change once parsed,
+/// and on the global variables; so the entries hold until a global is defined. Few are kept, because a level's
+/// blueprint is large and the player goes back and forth between few scenes at a time.
+class Expanded {
+ public:
+  std::shared_ptr<const Blueprint> Find(const std::string& file) {
+    if (version_ != Variables::GlobalsVersion()) {
+      entries_.clear();
+      version_ = Variables::GlobalsVersion();
+    }
+    const auto found = std::ranges::find(entries_, file, &Entry::file);
+    if (found == entries_.end()) return nullptr;
+    entries_.splice(entries_.begin(), entries_, found);
+    return found->blueprint;
+  }
+
+  void Add(const std::string& file, std::shared_ptr<const Blueprint> blueprint) {
+    entries_.push_front({file, std::move(blueprint)});
+    if (entries_.size() > kMostKept) entries_.pop_back();
+  }
+
+ private:
+  struct Entry {
+    std::string file;
+    std::shared_ptr<const Blueprint> blueprint;
+  };
+
+  // The menu, the loading screen, a level and the screens after it.
+  static constexpr size_t kMostKept = 6;
+
+  std::list<Entry> entries_;
+  int version_ = 0;
+};
+
 }  // namespace
 
-Blueprint Blueprint::OfFile(const std::string& file) {
+std::shared_ptr<const Blueprint> Blueprint::OfFile(const std::string& file) {
+  static Expanded expanded;
+  if (auto known = expanded.Find(file)) return known;
   const Value& document = Content::Document(file);
-  return Expander().ExpandDocument(document, Value(Value::Map()).At(document.GetOrigin()));
+  ReadTemplatesAhead(document);
+  auto blueprint = std::make_shared<const Blueprint>(
+      Expander().ExpandDocument(document, Value(Value::Map()).At(document.GetOrigin())));
+  expanded.Add(file, blueprint);
+  return blueprint;
 }
 
 Blueprint Blueprint::Of(const Value& definition) { return Expander().Expand(definition); }

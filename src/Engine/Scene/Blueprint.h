@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ struct Blueprint {
   };
 
   // These two throw `DataError`.
-  static Blueprint OfFile(const std::string& file);
+  /// The last few files asked for are kept expanded, so that a scene loaded again is not worked out again.
+  static std::shared_ptr<const Blueprint> OfFile(const std::string& file);
   /// `definition` has had its variables filled in.
   static Blueprint Of(const Value& definition);
 

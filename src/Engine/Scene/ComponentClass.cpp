@@ -17,6 +17,16 @@ struct Registry {
   std::unordered_map<std::type_index, const ComponentClass*> byType;
 };
 
+/// A component's own class and a class that it is asked to be.
+using ClassPair = std::pair<const std::type_info*, const std::type_info*>;
+
+struct ClassPairHash {
+  size_t operator()(const ClassPair& classes) const {
+    const std::hash<const void*> hash;
+    return hash(classes.first) * 31 + hash(classes.second);
+  }
+};
+
 Registry& TheRegistry() {
   static Registry registry;
   return registry;
@@ -37,6 +47,16 @@ const ComponentClass* ComponentClass::Find(std::string_view name) {
   const Registry& registry = TheRegistry();
   if (const auto exact = registry.byName.find(name); exact != registry.byName.end()) return exact->second;
   return registry.byLastWord.count(name) == 1 ? registry.byLastWord.find(name)->second : nullptr;
+}
+
+// A dynamic_cast compares class names all the way up from the component's own class, and a scene's load asks it
+// of every component many times over. The answer depends on the two classes alone, so each is worked out once.
+bool ComponentClass::Is(Component& component, const std::type_info& type, Cast cast) {
+  // Never destroyed, as components may still be asked about while the statics go.
+  static auto& known = *new std::unordered_map<ClassPair, bool, ClassPairHash>;
+  const auto [entry, isNew] = known.try_emplace({&typeid(component), &type});
+  if (isNew) entry->second = cast(&component) != nullptr;
+  return entry->second;
 }
 
 const ComponentClass* ComponentClass::Of(const Component& component) {

@@ -23,6 +23,8 @@ class ComponentClass {
   static const ComponentClass* Find(std::string_view name);
   /// Null when the component's own class is not registered.
   static const ComponentClass* Of(const Component& component);
+  /// Whether `cast` finds the class `type` within `component`. Main thread only.
+  static bool Is(Component& component, const std::type_info& type, Cast cast);
 
   const std::type_info& type;
   const std::string name;

@@ -1,5 +1,7 @@
 #include "Engine/Scene/Linker.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Engine/Core/Strings.h"
@@ -9,9 +11,9 @@
 namespace Engine {
 namespace {
 
-Component* ComponentOn(const Object& object, ComponentClass::Cast cast, int64_t ordinal = 1) {
+Component* ComponentOn(const Object& object, Linker::Wanted wanted, int64_t ordinal = 1) {
   for (const auto& component : object.Components()) {
-    if (cast(component.get()) && --ordinal == 0) return component.get();
+    if (ComponentClass::Is(*component, *wanted.type, wanted.cast) && --ordinal == 0) return component.get();
   }
   return nullptr;
 }
@@ -38,22 +40,30 @@ Linker& Linker::Of(const Reader& reader, const Value& written) {
 Object& Linker::FindObject(std::string_view path, const Value& written) { return Find(path, {}, written); }
 
 Component& Linker::FindComponent(std::string_view path, Wanted wanted, const Value& written) {
-  return *ComponentOn(Find(path, wanted, written), wanted.cast);
+  return *ComponentOn(Find(path, wanted, written), wanted);
 }
 
 Component& Linker::FindComponent(std::string_view path, std::string_view className, const Value& written) {
   const std::vector<std::string_view> words = Split(className, '#');
   const ComponentClass* named = ComponentClass::Find(words[0]);
   if (named == nullptr) written.Fail(fmt::format("unknown class '{}'", words[0]));
-  const Object& object = Find(path, {named->cast, &named->type}, written);
-  Component* component = ComponentOn(object, named->cast, words.size() > 1 ? ParseInteger(words[1]).value_or(0) : 1);
+  const Wanted wanted{named->cast, &named->type};
+  const Object& object = Find(path, wanted, written);
+  Component* component = ComponentOn(object, wanted, words.size() > 1 ? ParseInteger(words[1]).value_or(0) : 1);
   if (component == nullptr) written.Fail(fmt::format("'{}' has no {}", object.Path(), className));
   return *component;
 }
 
 void Linker::Index(Object& object) {
-  all_.push_back(&object);
+  const int order = indexed_++;
   byName_[object.Name()].push_back(&object);
+  for (const auto& owned : object.Components()) {
+    Component& component = *owned;
+    Holders& holders = byOwnClass_[&typeid(component)];
+    if (holders.sample == nullptr) holders.sample = &component;
+    if (holders.objects.empty() || holders.objects.back().second != &object)
+      holders.objects.emplace_back(order, &object);
+  }
   for (const auto& child : object.ChildList()) Index(*child);
 }
 
@@ -80,21 +90,33 @@ Object& Linker::Find(std::string_view path, Wanted wanted, const Value& written)
 
 std::vector<Object*> Linker::Candidates(std::string_view path, Wanted wanted) {
   const auto fitting = [&](std::vector<Object*> objects) {
-    std::erase_if(objects,
-                  [&](Object* object) { return !object || (wanted.cast && !ComponentOn(*object, wanted.cast)); });
+    std::erase_if(objects, [&](Object* object) { return !object || (wanted.cast && !ComponentOn(*object, wanted)); });
     return objects;
   };
   if (path.starts_with('.')) return fitting({here_->Find(path).Get()});
   if (path.starts_with('/')) return fitting({root_.Find(path.substr(1)).Get()});
-  if (path == kNearest) {
-    if (!byClass_.contains(wanted.cast)) byClass_[wanted.cast] = fitting(all_);
-    return byClass_[wanted.cast];
-  }
+  // Of all objects, the closest is the reader itself.
+  if (path == kNearest) return wanted.cast ? AllWith(wanted) : std::vector<Object*>{here_};
   const auto named = byName_.find(path.substr(path.rfind('/') + 1));
   if (named == byName_.end()) return {};
   std::vector<Object*> objects = named->second;
   std::erase_if(objects, [&](const Object* object) { return !PathEndsWith(object, path); });
   return fitting(std::move(objects));
+}
+
+// Asked of each class in the tree rather than of each component, since many components share a class.
+const std::vector<Object*>& Linker::AllWith(Wanted wanted) {
+  const auto [entry, isNew] = byWantedClass_.try_emplace(wanted.type);
+  if (!isNew) return entry->second;
+  std::vector<std::pair<int, Object*>> found;
+  for (const auto& [type, holders] : byOwnClass_) {
+    if (ComponentClass::Is(*holders.sample, *wanted.type, wanted.cast))
+      found.insert(found.end(), holders.objects.begin(), holders.objects.end());
+  }
+  std::ranges::sort(found);
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  for (const auto& [order, object] : found) entry->second.push_back(object);
+  return entry->second;
 }
 
 std::pair<int, int> Linker::StepsTo(const Object& object) const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -39,16 +39,24 @@ class Linker {
   Component& FindComponent(std::string_view path, std::string_view className, const Value& written);
 
  private:
+  /// The objects that carry a component of one class of their own, in the order of the tree.
+  struct Holders {
+    Component* sample = nullptr;
+    std::vector<std::pair<int, Object*>> objects;
+  };
+
   void Index(Object& object);
   Object& Find(std::string_view path, Wanted wanted, const Value& written);
   std::vector<Object*> Candidates(std::string_view path, Wanted wanted);
+  const std::vector<Object*>& AllWith(Wanted wanted);
   std::pair<int, int> StepsTo(const Object& object) const;
 
   Object& root_;
   Object* here_;
-  std::vector<Object*> all_;
+  int indexed_ = 0;
   std::unordered_map<std::string_view, std::vector<Object*>> byName_;
-  std::map<ComponentClass::Cast, std::vector<Object*>> byClass_;
+  std::unordered_map<const std::type_info*, Holders> byOwnClass_;
+  std::unordered_map<const std::type_info*, std::vector<Object*>> byWantedClass_;
 };
 
 }  // namespace Engine

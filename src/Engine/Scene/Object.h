@@ -3,11 +3,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Value.h"
+#include "Engine/Scene/ComponentClass.h"
 
 namespace Engine {
 
@@ -149,7 +152,12 @@ class Object final : public Tracked {
 
   template <class T>
   static bool Is(Component* component) {
-    return dynamic_cast<T*>(component) != nullptr;
+    if constexpr (std::is_same_v<T, Component>) {
+      return component != nullptr;
+    } else {
+      constexpr ComponentClass::Cast cast = [](Component* candidate) -> void* { return dynamic_cast<T*>(candidate); };
+      return component != nullptr && ComponentClass::Is(*component, typeid(T), cast);
+    }
   }
   static Lifetime LifeOf(Component* component);
   template <class T>

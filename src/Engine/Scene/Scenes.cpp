@@ -121,7 +121,7 @@ std::vector<Ref<Object>> FindAllWithTag(std::string_view tag) {
 std::unique_ptr<Object> Build(std::string_view name) {
   const std::optional<std::string> file = FileOf(name);
   if (!file) throw DataError({}, fmt::format("there is no scene '{}'", name));
-  return TreeBuilder::BuildScene(Blueprint::OfFile(*file));
+  return TreeBuilder::BuildScene(*Blueprint::OfFile(*file));
 }
 
 void RunPendingLoad() {
