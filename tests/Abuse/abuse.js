@@ -242,12 +242,11 @@ const kFirstRunFlows = new Map([
   ['preferences/Key_FirstAchievement', ['launch', `until scene Menu ${kMenuLimit}`, 'wait 2', 'quit']],
 ]);
 
-// Other entries that change when an entry breaks, seen and left to the owners of those parts of the game (listed in
-// docs/robustness.md): the day's quests are rolled anew when the day marker is lost, the daily draw when the last
-// date is, and the starter pack's start time is written back from its running timer, which moves it by microseconds
-// with the frames that a launch happens to run.
-const kLeftToOwners = [
-  {broken: /^(preferences\/QuestLastTime|saves\/Init_First_Quest)$/, changed: /^saves\/DailyQuest/},
+// Other entries that may change when an entry breaks (docs/robustness.md says why). The starter pack's daily draw
+// takes a lost day of the last draw for a day long past and draws its offer anew, as a first launch does; and its start
+// time is written back from its running timer, which moves it by microseconds with the frames that a launch happens
+// to run.
+const kChangedWith = [
   {broken: /^saves\/LastDateTime$/, changed: /^saves\/(CHECKSUM)?Key_Random$/},
   {broken: /./, changed: /^saves\/TimeResetStarterPack$/},
 ];
@@ -304,7 +303,7 @@ async function Stores(options, findings) {
         const after = Snapshot(data).entries;
         for (const [other, text] of expected) {
           if (other === name || other === partner || kActivityEntries.includes(other)) continue;
-          if (kLeftToOwners.some((known) => known.broken.test(name) && known.changed.test(other))) continue;
+          if (kChangedWith.some((known) => known.broken.test(name) && known.changed.test(other))) continue;
           if (after.get(other) !== text) {
             findings.Add(`${what}: ${other} became ${after.get(other) ?? 'missing'}, not ${text}`, data, result.script);
           }

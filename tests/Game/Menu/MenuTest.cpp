@@ -1,4 +1,5 @@
 #include "Engine/Animation/Animator.h"
+#include "Engine/Input/Input.h"
 #include "Engine/UI/AnimatedView.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -149,6 +150,36 @@ TEST_F(MenuTest, TheBackKeyClosesPopupsNewestFirstAndThenReturnsHome) {
   ExpectError("Opening Pop-up faild");
   manager->OpenPopup("NoSuchPopup");
   EXPECT_TRUE(Logged("Opening Pop-up faild. Couldn't find a pop-up with the name NoSuchPopup."));
+}
+
+TEST_F(MenuTest, WithTheBackKeyHeldOnlyLeavingAShopReachedFromOverAPopupGetsThrough) {
+  OpenMenu();
+  const auto manager = KivManager::Instance();
+  const auto map = PopupNamed("UISelectMap");
+  const auto pressBack = [] {
+    Engine::Input::Feed::PressBack();
+    RunFrames(2);
+  };
+  manager->OpenPopup(map);
+  manager->EscIsBack = false;  // as while a reward is revealed on it
+  pressBack();
+  EXPECT_TRUE(map->IsVisible());
+  EXPECT_FALSE(manager->IsShopOverPopups());
+
+  The<ShowPopUpChoose>()->ButtonAddGem();
+  RunSeconds(0.5);
+  EXPECT_TRUE(manager->IsShopOverPopups());
+  pressBack();
+  EXPECT_FALSE(manager->ForceToBack);
+  EXPECT_TRUE(map->IsVisible());  // in sight again, and still held
+  EXPECT_EQ(KivPopupStack::Instance()->OpenCount(), 1);
+  pressBack();
+  EXPECT_TRUE(map->IsVisible());
+
+  manager->DisableBack = true;  // which holds everything
+  The<ShowPopUpChoose>()->ButtonAddGem();
+  pressBack();
+  EXPECT_TRUE(manager->ForceToBack);
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ void AnimationUIUpgrade::EnterAnimated(float t) {
   namespace Tweens = Engine::Tweens;
   Tweens::AnchoredMoveX(BarQuest_StarChest.at(0), -kQuestAway, t).Eased(Ease::InBack);
   Tweens::AnchoredMoveX(BarQuest_StarChest.at(1), kQuestAway, t).Eased(Ease::InBack).OnComplete(this, [this, t] {
+    if (!shown_) return;
     Tweens::AnchoredMoveX(spaceMiddle.at(0), -kSpacerIn, t);
     Tweens::AnchoredMoveX(spaceMiddle.at(1), kSpacerIn, t);
     Tweens::AnchoredMove(selectplane_upgrade, BlockTarget(), t);
@@ -127,6 +128,7 @@ void AnimationUIUpgrade::EnterAtOnce() {
 }
 
 void AnimationUIUpgrade::OnShowAnimationUIUpgrade() {
+  shown_ = true;
   const float t = EntrySeconds();
   BarMiddle_new->SetParent(view);
   selectplane_upgrade->SetParent(view);
@@ -137,14 +139,21 @@ void AnimationUIUpgrade::OnShowAnimationUIUpgrade() {
   }
   TakeTouches(true);
   LockFor(2 * t);
-  const Engine::Ref<Engine::RectTransform> play = SpaceButtonPlay;
-  Engine::DelayedCall(this, 2 * t, [play] { play->Owner().SetActive(false); });
+  Engine::DelayedCall(this, 2 * t, [this] {
+    if (shown_) SpaceButtonPlay->Owner().SetActive(false);
+  });
   planeName->SetActive(true);
   if (focusPlaneImage) focusPlaneImage->SetEnabled(false);
 }
 
 void AnimationUIUpgrade::OnHideAnimationUIUpgrade() {
+  shown_ = false;
   namespace Tweens = Engine::Tweens;
+  // An entry still under way would go on over the way back.
+  for (const auto& moved : {selectplane_upgrade, BarMiddle_new, NewBottom_new, SpaceButtonPlay, spaceMiddle.at(0),
+                            spaceMiddle.at(1), BarQuest_StarChest.at(0), BarQuest_StarChest.at(1)}) {
+    Tweens::KillOn(&moved->Owner());
+  }
   const float t = ExitSeconds();
   BarMiddle_new->SetParent(home_.middleParent);
   selectplane_upgrade->SetParent(home_.blockParent);

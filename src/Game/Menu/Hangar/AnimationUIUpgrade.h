@@ -64,4 +64,7 @@ class AnimationUIUpgrade : public Engine::Component {
   void EnterAtOnce();
 
   Home home_;
+  /// Between the view's showing and its hiding. What the entry has still to do is dropped once it hides, however
+  /// early, or it would leave the home page in the view's layout with its Play button off.
+  bool shown_ = false;
 };

@@ -17,7 +17,9 @@ void NavBack::OnUpdate() {
 
 void LastResortBack::OnLateUpdate() {
   const Engine::Ref<KivManager> menu = KivManager::Instance();
-  const bool hasWayBack =
-      KivPopupStack::Instance()->OpenCount() > 0 || menu->CurActiveSideMenu || menu->CurActiveMenu->PreviousMenu;
-  Owner().Get<NavBack>()->SetEnabled(!hasWayBack);
+  const Engine::Ref<NavBack> own = Owner().Get<NavBack>();
+  const int others = NavBack::RunningCount() - (own->IsActiveAndEnabled() ? 1 : 0);
+  const bool hasWayBack = KivPopupStack::Instance()->OpenCount() > 0 || menu->CurActiveSideMenu ||
+                          menu->CurActiveMenu->PreviousMenu || others > 0;
+  own->SetEnabled(!hasWayBack);
 }

@@ -74,7 +74,7 @@ void ScrollMenuManager::SetScrollMenuWhenGoToShop() {
 }
 
 void ScrollMenuManager::SetScrollMenuWhenBack() {
-  if (!CheckGoToShopFromPopup() || !KivManager::Instance()->IsOnShopPage()) return;
+  if (!KivManager::Instance()->IsShopOverPopups()) return;
   SetActiveScrollMenu(false);
   GoToHomeInstantly();
 }

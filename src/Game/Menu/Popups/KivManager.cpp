@@ -138,8 +138,17 @@ void KivManager::GetAllPopups() { AllPopups = FindOnCanvases<Popup>(); }
 void KivManager::GetAllSideMenus() { AllSideMenus = FindOnCanvases<SideMenu>(); }
 
 void KivManager::OnUpdate() {
-  if (EscIsBack && Engine::Input::BackWentDown()) ForceToBack ? ForceBack() : Back();
+  if (!Engine::Input::BackWentDown()) return;
+  if (EscIsBack) {
+    ForceToBack ? ForceBack() : Back();
+  } else if (ForceToBack && IsShopOverPopups()) {
+    // The switch protects a popup's reveal, and that popup is under the shop now, with the control that would switch
+    // it on again. Leaving the shop closes nothing and brings the popup back in sight, so it is let through.
+    ForceBack();
+  }
 }
+
+bool KivManager::IsShopOverPopups() const { return IsOnShopPage() && KivPopupStack::Instance()->OpenCount() > 0; }
 
 void KivManager::OpenMenu(const std::string& name) { ShowPage(*this, name, Named(name)); }
 void KivManager::OpenMenu(Ref<Menu> menu) { ShowPage(*this, menu->Owner().Name(), Same(menu)); }

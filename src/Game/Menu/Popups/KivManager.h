@@ -22,6 +22,8 @@ class KivManager : public Corvane::CrvSingleton<KivManager> {
   void OpenMenu(Engine::Ref<Engine::Menu> menu);
   void NextMenu();
   bool IsOnShopPage() const;
+  /// The shop page was reached from over a popup and covers it.
+  bool IsShopOverPopups() const;
 
   void OpenSideMenu(const std::string& name);
   void OpenSideMenu(Engine::Ref<Engine::SideMenu> menu);
@@ -58,7 +60,8 @@ class KivManager : public Corvane::CrvSingleton<KivManager> {
   Engine::Ref<Engine::Popup> CurActivePopup;
   std::vector<Engine::Ref<Engine::SideMenu>> AllSideMenus;
   Engine::Ref<Engine::SideMenu> CurActiveSideMenu;
-  /// Screens switch it off while they run something that must not be interrupted.
+  /// Screens switch it off while they run something that must not be interrupted. It does not hold the back key that
+  /// leaves a shop reached from over a popup, which closes nothing.
   bool EscIsBack = true;
   bool DisableBack = false;
   /// The next back key runs `ForceBack`.

@@ -60,14 +60,17 @@ void QuestManager::OnStart() {
   const auto quests = DailyQuestHandler::Instance();
   DailyQuestHandler::NumberOfMissionCompleteChanged.Subscribe(this, &QuestManager::CopyClaimedCount);
   for (const auto& row : listQuestBarObject) row->SetupBarQuest();
-  if (ClientDataCache::InitFirstQuest() == 0) {
-    ClientDataCache::SetInitFirstQuest(1);
+  // The marks of the first use and of the day only say when to draw new quests. Lost with quests still open, they are
+  // a broken store rather than a new player or a new day: the quests keep their progress, and the marks are written
+  // again, so that the next day still resets.
+  const bool firstUse = ClientDataCache::InitFirstQuest() == 0;
+  if (firstUse) ClientDataCache::SetInitFirstQuest(1);
+  if (quests->CheckNoQuest()) {
     ForceResetQuest();
-  } else if (quests->CheckNoQuest()) {
-    ForceResetQuest();
-    OnResetQuest.Raise();
-  } else if (ClientDataCache::QuestLastTime().empty()) {
-    ForceResetQuest();
+    if (!firstUse) OnResetQuest.Raise();
+  } else if (!Rewards::ReadStoredTime(ClientDataCache::QuestLastTime())) {
+    ClientDataCache::SetQuestLastTime(Engine::Clock::Now().ToPlainText());
+    SetupProgressQuest();
   } else if (IsNewDay()) {
     ForceResetQuest();
     OnResetQuest.Raise();
@@ -85,7 +88,7 @@ void QuestManager::OnDestroy() {
 }
 
 bool QuestManager::IsNewDay() const {
-  // A stored date that does not read counts as none, and so as another day.
+  // A stored date that does not read counts as none, and so as another day (the start has written a readable one).
   const auto last = Rewards::ReadStoredTime(ClientDataCache::QuestLastTime());
   return !last || last->Date() != Engine::Clock::Now().Date();
 }
