@@ -81,6 +81,23 @@ TEST_F(ToolTest, AScriptThatDoesNotHoldSaysWhereAndWhy) {
   }
 }
 
+TEST_F(ToolTest, AnIncludedFileRunsInPlaceAndIsNamedWhereItFails) {
+  AddFile("steps/open.steps", "tap \"Open\"\ninclude shut.steps\n");
+  AddFile("steps/shut.steps", "# closes the sheet\ntap Sheet/Close\nexpect visible Sheet\n");
+  AddFile("main", "launch PlaytestSample\ninclude steps/open.steps\nexpect hidden Sheet\n");
+  const std::string main = (TempFolder() / "content/main").string();
+  const Outcome outcome = RunTool("playtest", "--content tests/content '" + main + "'");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.output, HasSubstr("steps/shut.steps:3: expect visible Sheet"));
+
+  AddFile("loop", "include loop\n");
+  const Outcome looped =
+      RunTool("playtest", "--content tests/content '" + (TempFolder() / "content/loop").string() + "'");
+  EXPECT_EQ(looped.status, 1);
+  EXPECT_THAT(looped.output, HasSubstr("nested too deep"));
+  EXPECT_THAT(Play("include nowhere.steps\n").output, HasSubstr("line 1: cannot read ./nowhere.steps"));
+}
+
 TEST_F(ToolTest, TheContentCheckFailsOnABrokenFileWithOneMessage) {
   AddFile("templates/Broken.yaml", "name: Broken\nNoSuchClass:\n");
   AddFile("scenes/UsesIt.yaml", "children: [{use: Broken}]");
