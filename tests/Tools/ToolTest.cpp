@@ -40,6 +40,8 @@ tap "Open"
 tap @Button.SetInteractable(false)
 tap Sheet/Close
 expect hidden Sheet
+tap Beacon
+tap Sheet/Close
 expect field @Button.interactable false
 tap Switch
 expect visible @Toggle.whenOn
@@ -63,6 +65,7 @@ TEST_F(ToolTest, AScriptThatDoesNotHoldSaysWhereAndWhy) {
   const std::pair<std::string, std::string> cases[] = {
       {"tap Close", "found UI/Sheet/Close inactive"},
       {"tap Open\ntap Open", "covered by UI/Sheet"},
+      {"tap Far", "Far off the screen"},
       {"expect text Caption Shut", R"(expected "Shut", found "Open")"},
       {"expect visible Nothing", "nothing of the kind"},
       {"until scene Menu 1", "still PlaytestSample"},
