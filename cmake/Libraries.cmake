@@ -1,6 +1,7 @@
 # The libraries that the project uses. scripts/packages.txt names their Debian packages.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 find_package(benchmark REQUIRED)
 find_package(Boost 1.81 REQUIRED)
 find_package(box2d REQUIRED)

@@ -40,6 +40,8 @@ tap "Open"
 tap @Button.SetInteractable(false)
 tap Sheet/Close
 expect hidden Sheet
+tap Beacon
+tap Sheet/Close
 expect field @Button.interactable false
 tap Switch
 expect visible @Toggle.whenOn
@@ -63,6 +65,10 @@ TEST_F(ToolTest, AScriptThatDoesNotHoldSaysWhereAndWhy) {
   const std::pair<std::string, std::string> cases[] = {
       {"tap Close", "found UI/Sheet/Close inactive"},
       {"tap Open\ntap Open", "covered by UI/Sheet"},
+      {"tap Far", "Far off the screen"},
+      {"put save Coins 40\nnote save Coins\nexpect save change Coins by Prize Prize", "changed by 50, found 0"},
+      {"put save Coins 40\nnote save Coins\nexpect save change Coins by Caption",
+       R"(Caption to read a number, found "Open")"},
       {"expect text Caption Shut", R"(expected "Shut", found "Open")"},
       {"expect visible Nothing", "nothing of the kind"},
       {"until scene Menu 1", "still PlaytestSample"},
@@ -79,6 +85,23 @@ TEST_F(ToolTest, AScriptThatDoesNotHoldSaysWhereAndWhy) {
     EXPECT_THAT(outcome.output, HasSubstr(fmt::format("-:{}: ", 2 + std::ranges::count(lines, '\n'))));
     EXPECT_THAT(outcome.output, HasSubstr(message));
   }
+}
+
+TEST_F(ToolTest, AnIncludedFileRunsInPlaceAndIsNamedWhereItFails) {
+  AddFile("steps/open.steps", "tap \"Open\"\ninclude shut.steps\n");
+  AddFile("steps/shut.steps", "# closes the sheet\ntap Sheet/Close\nexpect visible Sheet\n");
+  AddFile("main", "launch PlaytestSample\ninclude steps/open.steps\nexpect hidden Sheet\n");
+  const std::string main = (TempFolder() / "content/main").string();
+  const Outcome outcome = RunTool("playtest", "--content tests/content '" + main + "'");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.output, HasSubstr("steps/shut.steps:3: expect visible Sheet"));
+
+  AddFile("loop", "include loop\n");
+  const Outcome looped =
+      RunTool("playtest", "--content tests/content '" + (TempFolder() / "content/loop").string() + "'");
+  EXPECT_EQ(looped.status, 1);
+  EXPECT_THAT(looped.output, HasSubstr("nested too deep"));
+  EXPECT_THAT(Play("include nowhere.steps\n").output, HasSubstr("line 1: cannot read ./nowhere.steps"));
 }
 
 TEST_F(ToolTest, TheContentCheckFailsOnABrokenFileWithOneMessage) {

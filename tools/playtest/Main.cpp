@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -18,7 +19,9 @@ int main(int argc, char** argv) {
   try {
     std::ifstream file(run.scriptName);
     if (run.scriptName != "-" && !file) throw std::runtime_error("cannot read " + run.scriptName);
-    run.lines = Playtest::ReadScript(run.scriptName == "-" ? std::cin : file);
+    const bool fromInput = run.scriptName == "-";
+    const std::string folder = fromInput ? "." : std::filesystem::path(run.scriptName).parent_path().string();
+    run.lines = Playtest::ReadScript(fromInput ? std::cin : file, folder.empty() ? "." : folder);
     return run.Play() ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

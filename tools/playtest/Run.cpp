@@ -89,7 +89,7 @@ std::vector<std::string> Run::Read(const std::string& list) const {
 void Run::Report(std::string_view problem) const {
   const Line& line = lines[std::min(carried->nextLine, lines.size() - 1)];
   std::fflush(stdout);
-  fmt::print(stderr, "{}:{}: {}\n  {}\n", scriptName, line.number, line.text, problem);
+  fmt::print(stderr, "{}:{}: {}\n  {}\n", line.file.empty() ? scriptName : line.file, line.number, line.text, problem);
 }
 
 }  // namespace Playtest

@@ -1,6 +1,8 @@
 #include "Script.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include <fmt/format.h>
 
@@ -43,14 +45,36 @@ bool IsNumber(const Engine::Value& value) {
 Failure::Failure(std::string_view expected, std::string_view found)
     : std::runtime_error(fmt::format("expected {}, found {}", expected, found)) {}
 
-std::vector<Line> ReadScript(std::istream& stream) {
-  std::vector<Line> lines;
+namespace {
+
+// Deep enough for any sensible nesting, and shallow enough to stop a file that includes itself.
+constexpr int kDeepestInclude = 8;
+
+void ReadInto(std::vector<Line>& lines, std::istream& stream, const std::filesystem::path& folder,
+              const std::string& file, int depth) {
   int number = 0;
   for (std::string text; std::getline(stream, text);) {
     ++number;
     const std::string_view command = Engine::Trim(WithoutComment(text));
-    if (!command.empty()) lines.push_back({number, std::string(command)});
+    Words words(command);
+    if (!words.Take("include")) {
+      if (!command.empty()) lines.push_back({number, std::string(command), file});
+      continue;
+    }
+    const std::filesystem::path included = folder / words.Text();
+    const std::string where = fmt::format("{}line {}: ", file.empty() ? "" : file + ":", number);
+    if (depth == kDeepestInclude) throw std::runtime_error(where + "includes nested too deep");
+    std::ifstream input(included);
+    if (!input) throw std::runtime_error(where + "cannot read " + included.string());
+    ReadInto(lines, input, included.parent_path(), included.string(), depth + 1);
   }
+}
+
+}  // namespace
+
+std::vector<Line> ReadScript(std::istream& stream, const std::string& folder) {
+  std::vector<Line> lines;
+  ReadInto(lines, stream, folder, "", 0);
   return lines;
 }
 

@@ -22,9 +22,13 @@ class Failure : public std::runtime_error {
 struct Line {
   int number = 0;
   std::string text;
+  /// The included file that the line comes from; empty for the script itself.
+  std::string file;
 };
 
-std::vector<Line> ReadScript(std::istream& stream);
+/// The lines of a script, with each `include FILE` replaced by the lines of that file, which is found beside the file
+/// that includes it (beside `folder` for the script itself).
+std::vector<Line> ReadScript(std::istream& stream, const std::string& folder);
 
 /// Whether a value is what a script expects. Of a record only the fields given count, and 1 is 1.0.
 bool Matches(const Engine::Value& expected, const Engine::Value& found);

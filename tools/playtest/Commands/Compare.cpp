@@ -8,6 +8,8 @@
 #include "Engine/Core/Json.h"
 #include "Platform/Storage/SaveStore.h"
 #include "Run.h"
+#include "Sight.h"
+#include "Target.h"
 
 namespace Playtest {
 namespace {
@@ -40,15 +42,34 @@ const Command equal("expect save equal", Stores, [](Words& words) {
   if (one != other) throw Failure(fmt::format("{} equal to {} ({})", first, second, other), std::to_string(one));
 });
 
-// note save KEY, and later expect save change KEY N: the number has grown by N since the note.
+// note save KEY, and later expect save change KEY N: the number has grown by N since the note. With `by TARGET...` in
+// place of N, by what those labels read, as a pay-out screen shows it.
 const Command note("note save", Stores, [](Words& words) {
   const std::string key = words.Word();
   Run::Current().Append(NotesOf(key), std::to_string(SavedNumber(key)));
 });
 
+/// The first whole number in what the label reads, such as 462 in "+462 gold".
+int64_t NumberOnLabel(const Target& target) {
+  const Engine::Ref<Engine::Object> shown = target.Visible();
+  if (!shown) throw Failure(target.Text() + " to show", target.Absence());
+  const std::string text = LabelOf(*shown).value_or("");
+  const size_t digit = text.find_first_of("0123456789");
+  if (digit == text.npos) throw Failure(target.Text() + " to read a number", "\"" + text + "\"");
+  return std::stoll(text.substr(digit));
+}
+
+/// N, or `by TARGET...`: what the labels read, added up.
+int64_t ExpectedChange(Words& words) {
+  if (!words.Take("by")) return words.Integer();
+  int64_t sum = NumberOnLabel(Target(words));
+  while (!words.AtEnd()) sum += NumberOnLabel(Target(words));
+  return sum;
+}
+
 const Command change("expect save change", Stores, [](Words& words) {
   const std::string key = words.Word();
-  const int expected = words.Integer();
+  const int64_t expected = ExpectedChange(words);
   const std::vector<std::string> notes = Run::Current().Read(NotesOf(key));
   if (notes.empty()) throw Failure("a note of " + key, "none");
   if (const int64_t grown = SavedNumber(key) - std::stoll(notes.back()); grown != expected)

@@ -1,6 +1,7 @@
 // What a player does, and `call`, which goes round the screen.
 #include "Command.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Render/Screen.h"
 #include "Engine/Scene/Linker.h"
 #include "Engine/Scene/Scenes.h"
 #include "Hand.h"
@@ -18,14 +19,17 @@ Engine::Vec2 TakePoint(Words& words) {
   return {x, words.Number()};
 }
 
-/// Of the objects that the target names, the first that a press would reach.
+/// Of the objects that the target names, the first that a press would reach. An object of the world off the screen,
+/// such as a service that shares a control's name, is out of reach.
 Engine::Vec2 PointToPress(const Target& target) {
   for (const Engine::Ref<Engine::Object>& object : target.Matches()) {
-    if (IsVisible(*object) && !CoverOf(*object)) return PointOn(*object);
+    if (IsVisible(*object) && Engine::Screen::kBounds.Contains(PointOn(*object)) && !CoverOf(*object))
+      return PointOn(*object);
   }
   const Engine::Ref<Engine::Object> visible = target.Visible();
-  throw Failure(target.Text() + " within reach",
-                visible ? "it covered by " + CoverOf(*visible)->Path() : target.Absence());
+  const Engine::Ref<Engine::Object> cover = visible ? CoverOf(*visible) : nullptr;
+  if (cover) throw Failure(target.Text() + " within reach", "it covered by " + cover->Path());
+  throw Failure(target.Text() + " within reach", visible ? visible->Path() + " off the screen" : target.Absence());
 }
 
 const Command tap("tap", RunningGame, [](Words& words) { Hand::Tap(PointToPress(Target(words))); });
