@@ -27,8 +27,8 @@ void AnimText::ButtonAnimText() {
                                                               {textAnim3, 25000}, {textAnim4, 5000},
                                                               {textAnim5, 10000}, {textAnim6, 25000}};
   for (const auto& [label, to] : counts) {
-    sequence.Append(Engine::Tweens::Between(label, 0, static_cast<float>(to), kCountSeconds, [label](float value) {
-      label->SetText("+" + std::to_string(static_cast<int>(std::lround(value))));
-    }));
+    sequence.Append(Engine::Tweens::Between(
+        label, 0, static_cast<float>(to), kCountSeconds,
+        [label = label](float value) { label->SetText("+" + std::to_string(static_cast<int>(std::lround(value)))); }));
   }
 }

@@ -63,7 +63,7 @@ void QuestManager::OnStart() {
   if (ClientDataCache::InitFirstQuest() == 0) {
     ClientDataCache::SetInitFirstQuest(1);
     ForceResetQuest();
-  } else if (quests->CheckNoQuest()) {
+  } else if (quests->CheckNoQuest()) {  // NOLINT(bugprone-branch-clone): a lost date resets without the notice
     ForceResetQuest();
     OnResetQuest.Raise();
   } else if (ClientDataCache::QuestLastTime().empty()) {
