@@ -22,6 +22,7 @@ void ClipPlayer::Describe(Schema<ClipPlayer>& schema) {
 void ClipPlayer::CheckContent() const {
   CheckChannels(clips_);
   for (const auto& [event, calls] : on) {
+    // Captured by name, since clang before 16 cannot capture a structured binding.
     const auto hasEvent = [&event = event](const SharedClip& clip) {
       return std::ranges::count(clip->events, event, &Clip::Cue::name) > 0;
     };
