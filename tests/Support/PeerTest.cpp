@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "Game/NetSdk/NetManager.h"

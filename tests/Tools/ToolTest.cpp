@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 
 #include "Support/EngineTest.h"

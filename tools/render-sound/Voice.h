@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,7 @@ struct Frame {
 };
 using Track = std::vector<Frame>;
 
-inline size_t FramesIn(double seconds) { return static_cast<size_t>(seconds * kSampleRate + 0.5); }
+inline size_t FramesIn(double seconds) { return static_cast<size_t>(std::lround(seconds * kSampleRate)); }
 
 /// A frequency that glides from one value to another, evenly in pitch. Written `[from, to]`, or as one number.
 struct Sweep {

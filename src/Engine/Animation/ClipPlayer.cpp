@@ -22,7 +22,8 @@ void ClipPlayer::Describe(Schema<ClipPlayer>& schema) {
 void ClipPlayer::CheckContent() const {
   CheckChannels(clips_);
   for (const auto& [event, calls] : on) {
-    const auto hasEvent = [&](const SharedClip& clip) {
+    // Captured by name, since clang before 16 cannot capture a structured binding.
+    const auto hasEvent = [&event = event](const SharedClip& clip) {
       return std::ranges::count(clip->events, event, &Clip::Cue::name) > 0;
     };
     if (std::ranges::none_of(clips_.All(), hasEvent)) ReportProblem("no clip has the event '" + event + "'");

@@ -1,6 +1,12 @@
 #include "Engine/Core/Csv.h"
 
+#include <algorithm>
+#include <span>
+#include <utility>
+#include <vector>
+
 #include <csv.h>
+#include <fmt/format.h>
 
 #include "Engine/Core/Strings.h"
 

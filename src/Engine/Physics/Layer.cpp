@@ -1,5 +1,6 @@
 #include "Engine/Physics/Layer.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>

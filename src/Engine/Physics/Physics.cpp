@@ -80,12 +80,13 @@ void FindContacts(Layer first, Layer second) {
   LayerView& gridded = views[few.index];
   if (!std::exchange(gridded.isGridFilled, true)) gridded.grid.Fill(gridded.shapes);
 
-  const std::vector<Shape>& shapes = views[many.index].shapes;
+  const LayerView& seeking = views[many.index];
+  const std::vector<Shape>& shapes = seeking.shapes;
   const bool withinOneLayer = first.index == second.index;
   for (int i = 0; i < std::ssize(shapes); ++i) {
     gridded.grid.ForEachNear(shapes[i].bounds, [&](int j) {
       if ((withinOneLayer && j >= i) || !shapes[i].Overlaps(gridded.shapes[j])) return;
-      const Side& seeker = views[many.index].sides[i];
+      const Side& seeker = seeking.sides[i];
       const Side& found = gridded.sides[j];
       if (seeker.object == found.object) return;
       contacts.push_back(firstIsFewer ? Contact{found, seeker} : Contact{seeker, found});

@@ -1,5 +1,7 @@
 #include "Engine/Physics/Shape.h"
 
+#include <vector>
+
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_distance.h>
 #include <box2d/b2_edge_shape.h>

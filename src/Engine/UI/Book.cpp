@@ -1,7 +1,5 @@
 #include "Engine/UI/Book.h"
 
-#include <ranges>
-
 #include "Engine/Scene/Describe.h"
 #include "Engine/Time/Ease.h"
 
@@ -55,7 +53,7 @@ void Book::OnAssembled() {
 }
 
 void Book::OnWake() {
-  for (const Ref<Paper>& paper : papers | std::views::reverse) paper->Owner().BringToFront();
+  for (auto paper = papers.rbegin(); paper != papers.rend(); ++paper) (*paper)->Owner().BringToFront();
   JumpTo(current_);
 }
 

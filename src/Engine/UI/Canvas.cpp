@@ -1,6 +1,6 @@
 #include "Engine/UI/Canvas.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DrawList.h"
@@ -72,8 +72,9 @@ void CollectHits(Object& object, Vec2 worldPoint, std::vector<Ref<Object>>& hits
   const Look look = Look::Of(object);
   const bool covers = Covers(object, worldPoint);
   if (!look.takesPointer || (look.clips && !covers)) return;
-  for (const auto& child : object.ChildList() | std::views::reverse) {
-    if (IsWalkedWithParent(*child)) CollectHits(*child, worldPoint, hits);
+  const auto& children = object.ChildList();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (IsWalkedWithParent(**child)) CollectHits(**child, worldPoint, hits);
   }
   if (covers && std::ranges::any_of(object.Components(), TakesPointer)) hits.emplace_back(object);
 }

@@ -28,7 +28,8 @@ float stackHeight = 0;
 
 void AddSlot() {
   const Ref<Object> object = Object::Create("Item", canvas);
-  const Slot& slot = slots.emplace_back(object->Add<Image>(), object->Add<Text>(), object->Add<Engine::Button>());
+  // Braced, since arguments have no set order: the plate is added first, and the caption drawn over it.
+  const Slot& slot = slots.emplace_back(Slot{object->Add<Image>(), object->Add<Text>(), object->Add<Engine::Button>()});
   slot.plate->color = kButtonColor;
   slot.plate->Rect().SetAnchor({{0, 1}, {0, 1}});
   slot.plate->Rect().SetPivot({0, 1});

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <ranges>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -65,7 +65,7 @@ void CheckTerm(const std::string& term, const Value& translations) {
   }
   // A translation that drops a value shows less than the player needs, and one that adds a value shows its braces.
   const std::vector<std::string> places = PlacesOf(translations[kLanguages[0]].AsText());
-  for (const std::string_view language : std::views::drop(kLanguages, 1)) {
+  for (const std::string_view language : std::span(kLanguages).subspan(1)) {
     if (PlacesOf(translations[language].AsText()) != places) {
       translations.Fail(
           fmt::format("'{}' in '{}' does not take the values that it takes in '{}'", term, language, kLanguages[0]));

@@ -88,7 +88,7 @@ class Typesetter {
     lines_.clear();
     splitWord_ = false;
     for (size_t begin = 0; begin <= characters_.size();) {
-      const Line line = lines_.emplace_back(begin, LineEnd(begin, style_.wrap ? width + kSlack : INFINITY));
+      const Line line = lines_.emplace_back(Line{begin, LineEnd(begin, style_.wrap ? width + kSlack : INFINITY)});
       const bool endsAtBlank = line.end == characters_.size() || characters_[line.end].code <= U' ';
       splitWord_ |= !endsAtBlank;
       begin = endsAtBlank ? line.end + 1 : line.end;

@@ -1,5 +1,10 @@
 #include "Game/Ext/OnlineCache.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "Game/Foundation/Saves/AntiCheat.h"
 #include "Game/Foundation/Saves/ConvertPlayerPrefToSaveGame.h"
 

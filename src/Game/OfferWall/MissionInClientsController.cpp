@@ -1,10 +1,10 @@
 #include "Game/OfferWall/MissionInClientsController.h"
 
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Strings.h"
 #include "Engine/Scene/Describe.h"
 #include "Game/OfferWall/RestAPIClient.h"
 #include "Platform/Storage/Preferences.h"
@@ -19,9 +19,10 @@ constexpr std::string_view kQueueKey = MissionInClientsController::key_complete_
 
 /// The queue's items, oldest first. It is stored as the codes joined by ",".
 std::vector<std::string> QueuedCodes() {
+  const std::string queue = Preferences::GetString(kQueueKey);
+  if (queue.empty()) return {};
   std::vector<std::string> codes;
-  for (const auto piece : std::views::split(Preferences::GetString(kQueueKey), ','))
-    codes.emplace_back(piece.begin(), piece.end());
+  for (const std::string_view code : Engine::Split(queue, ',')) codes.emplace_back(code);
   return codes;
 }
 

@@ -1,4 +1,5 @@
 #include "Engine/Input/Input.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -213,6 +214,19 @@ TEST_F(PointerTest, AnImmediateButtonLastsWhileItIsAskedFor) {
   menu.Cancel();
   RunFrames();
   EXPECT_FALSE(Pointer::IsOverUi());
+}
+
+TEST_F(PointerTest, AnImmediateButtonShowsItsCaptionOverItsPlate) {
+  constexpr Gui::Area kArea{0, 0, 400, 100};
+  const Task menu = EachFrame(kForever, [&] { Gui::Button(kArea, "Caption"); });
+  RunFrames();
+  const Bitmap picture = Renderer::Capture();
+  int white = 0;
+  for (int y = 0; y < kArea.height; ++y) {
+    for (int x = 0; x < kArea.width; ++x) white += picture.At(x, y).r > 200;
+  }
+  EXPECT_GT(white, 100);
+  menu.Cancel();
 }
 
 }  // namespace

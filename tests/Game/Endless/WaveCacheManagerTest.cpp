@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Engine/Core/ContentCheck.h"
 #include "Engine/Scene/Scenes.h"
 #include "Game/Corvane/Core/BaseEnemy.h"
@@ -17,7 +19,8 @@ class WaveCacheManagerTest : public GameTest {
   WaveCacheManagerTest() {
     const std::string scout = "{use: turns/Stream, enemy: Scout, path: Hover, hold: 60, hp: 100}";
     const std::string fighter = "{use: turns/Stream, enemy: Fighter, path: Hover, hold: 60, hp: 7}";
-    for (const auto& [wave, turns] : {std::pair{1, scout}, {2, scout}, {3, scout + ", " + fighter}})
+    const std::string both = scout + ", " + fighter;
+    for (const auto& [wave, turns] : {std::pair{1, scout}, {2, scout}, {3, both}})
       AddFile(fmt::format("templates/Level{}.yaml", wave), fmt::format("use: battle/Wave\nturns: [{}]\n", turns));
     LoadSceneText(R"(
 children:

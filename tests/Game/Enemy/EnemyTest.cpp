@@ -105,6 +105,7 @@ TEST_F(EnemyTest, GroupsComeInOrderWithTheirOwnHPOutsideTheCampaign) {
             {enemyTemplate: enemies/Scout, number: 1, ParamEx1: {hpTurn: 7}}]}})");
   RunSeconds(1);
   std::vector<int> hps;
+  hps.reserve(LevelManager::aliveEnemy.size());
   for (const auto& enemy : LevelManager::aliveEnemy) hps.push_back(enemy->currentHP);
   EXPECT_THAT(hps, ElementsAre(4, 4, 9, 7));
 }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Game/Foundation/Tables/AircraftSheets.h"
 #include "Game/Foundation/Tables/Deserializer.h"
 #include "Game/Foundation/Tables/RewardSheets.h"

@@ -82,7 +82,7 @@ class Monkey {
     }
     // Described first, since the tap may well end the control.
     const Engine::Object& control = *controls[random_.Range(0, static_cast<int>(controls.size()))];
-    const std::string tapped = "a tap on " + LabelOf(control).value_or(control.Path());
+    std::string tapped = "a tap on " + LabelOf(control).value_or(control.Path());
     Hand::Tap(PointOn(control));
     return tapped;
   }

@@ -1,9 +1,11 @@
 // The test server of tests/peers, which lasts across launches.
 #include "Support/Peer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "Command.h"

@@ -19,7 +19,10 @@ using enum Command::Needs;
 
 void PrintTree(const Engine::Object& object, int depth) {
   std::vector<std::string> classes;
-  for (const auto& component : object.Components()) classes.push_back(Engine::TypeName(typeid(*component)));
+  for (const auto& component : object.Components()) {
+    const Engine::Component& part = *component;
+    classes.push_back(Engine::TypeName(typeid(part)));
+  }
   fmt::print("{:{}}{}{} ({:.4g}, {:.4g}) {}\n", "", 2 * depth, object.Name(), object.IsActive() ? "" : " [inactive]",
              object.LocalPosition().x, object.LocalPosition().y, fmt::join(classes, " "));
   for (const auto& child : object.ChildList()) PrintTree(*child, depth + 1);

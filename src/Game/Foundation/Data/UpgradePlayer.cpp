@@ -1,5 +1,7 @@
 #include "Game/Foundation/Data/UpgradePlayer.h"
 
+#include <fmt/format.h>
+
 #include "Engine/Core/Schema.h"
 #include "Game/Foundation/Data/AchievementHandler.h"
 #include "Game/Foundation/Data/AirCraftHandler.h"

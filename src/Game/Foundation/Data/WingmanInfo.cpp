@@ -1,5 +1,7 @@
 #include "Game/Foundation/Data/WingmanInfo.h"
 
+#include <fmt/format.h>
+
 #include "Engine/Core/Schema.h"
 #include "Game/Foundation/Tables/AircraftSheets.h"
 #include "Platform/Storage/SaveStore.h"

@@ -36,7 +36,7 @@ std::string TestSaveGame::Test() {
   } else {
     Platform::SaveStore::Save(KEY_TEST, record);
   }
-  const std::string text = record.ToText();
+  std::string text = record.ToText();
   Vorn::Logger::Log(text);
   return text;
 }

@@ -1,5 +1,11 @@
 #include "Game/Foundation/Json/JSONObject.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "Engine/Core/Strings.h"
 #include "Game/Foundation/Json/ExJSON.h"
 

@@ -1,3 +1,5 @@
+#include <unordered_map>
+
 #include "Engine/Core/Strings.h"
 #include "Game/Foundation/Json/ExJSON.h"
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Engine/Render/Font.h"
 #include "Game/Foundation/Json/ExJSON.h"
 

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "Engine/Core/ContentCheck.h"
 #include "Engine/Core/Schema.h"
 #include "Game/Foundation/Tables/AircraftSheets.h"

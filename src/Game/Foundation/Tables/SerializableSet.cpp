@@ -1,5 +1,7 @@
 #include "Game/Foundation/Tables/SerializableSet.h"
 
+#include <fmt/format.h>
+
 #include "Engine/Core/Content.h"
 #include "Engine/Core/Csv.h"
 

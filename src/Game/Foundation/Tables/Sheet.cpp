@@ -1,5 +1,9 @@
 #include "Game/Foundation/Tables/Sheet.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "Engine/Core/TypeName.h"
 
 void FailMissingRow(const std::type_info& sheet, int key) {

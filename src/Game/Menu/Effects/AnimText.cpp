@@ -27,8 +27,9 @@ void AnimText::ButtonAnimText() {
                                                               {textAnim3, 25000}, {textAnim4, 5000},
                                                               {textAnim5, 10000}, {textAnim6, 25000}};
   for (const auto& [label, to] : counts) {
-    sequence.Append(Engine::Tweens::Between(label, 0, static_cast<float>(to), kCountSeconds, [label](float value) {
-      label->SetText("+" + std::to_string(static_cast<int>(std::lround(value))));
-    }));
+    // The label is captured by name, since clang before 16 cannot capture a structured binding.
+    sequence.Append(Engine::Tweens::Between(
+        label, 0, static_cast<float>(to), kCountSeconds,
+        [label = label](float value) { label->SetText("+" + std::to_string(static_cast<int>(std::lround(value)))); }));
   }
 }

@@ -20,7 +20,6 @@
 #include "Game/Menu/Hangar/Upgrade/UpgradeSystem.h"
 
 using Vuzad::Data::AirCraftHandler;
-using Vuzad::Data::AirCraftKind;
 using Vuzad::Data::GameUnit;
 
 namespace {

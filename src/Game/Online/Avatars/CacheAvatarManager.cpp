@@ -96,7 +96,7 @@ namespace {
 /// The cached picture, or else a download started and nothing.
 Engine::Sprite CachedOrFetch(const std::string& id) {
   const auto cache = CacheAvatarManager::Instance();
-  if (const auto sprite = cache->Find(id)) return sprite;
+  if (auto sprite = cache->Find(id)) return sprite;
   cache->DownloadImageFormUrl(CacheAvatarManager::AvatarAddress(id), id);
   return {};
 }

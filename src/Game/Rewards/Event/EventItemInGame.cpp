@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr float kPickUpVolume = 0.3f;
+// Named apart from `CrvItem::kPickUpVolume`, which the base class would otherwise lend to the member functions.
+constexpr float kEventPickUpVolume = 0.3f;
 
 }  // namespace
 
@@ -18,7 +19,7 @@ void EventItemInGame::Describe(Engine::Schema<EventItemInGame>& schema) { schema
 
 void EventItemInGame::OnItemHitPlayer() {
   if (!EventInit::IsInitialized) return;
-  SoundBase::Play(&SoundBase::PichUpStar, kPickUpVolume);
+  SoundBase::Play(&SoundBase::PichUpStar, kEventPickUpVolume);
   if (const auto state = Corvane::QuickAccess::Player::State()) state->PlayFX();
   const auto event = EventInit::Instance();
   event->SetCurrentEventItem(event->CurrentEventItem() + 1);

@@ -75,7 +75,7 @@ TEST_F(OfferMenuTest, AWeekdayBookAdvertisesTheNextLockedAircraftAndSellsOnTheFo
   // Aircraft 4 is the last locked one, and its paper would be 3: the last paper it is.
   EXPECT_EQ(UiIAPHandler::PageIndex, 2);
   EXPECT_EQ(Book()->bookFlip->CurrentPaper(), 2);
-  EXPECT_TRUE(ClientDataCache::GetLastTimeWithId("OfferBook_GrummanF4FWildcat").size() > 0);
+  EXPECT_FALSE(ClientDataCache::GetLastTimeWithId("OfferBook_GrummanF4FWildcat").empty());
   EXPECT_TRUE(ClientDataCache::GetLastTimeWithId("OfferBook_F100").empty());  // the others never start a sale
   EXPECT_FALSE(Engine::Scenes::Find<Engine::MapCamera>(Engine::Search::IncludeInactive)->IsEnabled());
 

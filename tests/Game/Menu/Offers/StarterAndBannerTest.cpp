@@ -82,9 +82,9 @@ TEST_F(StarterAndBannerTest, TheWeightedPickFavoursTheFirstVariantByOneRoll) {
   constexpr int kDraws = 8000;
   for (int draw = 0; draw < kDraws; ++draw) ++picks[StarterPack::GetRandomRewardLuckyBox({1, 1, 2})];
   // Rolls 0 and 1 give the first, 2 the second and 3 the third.
-  EXPECT_NEAR(picks[0], kDraws / 2, kDraws / 20);
-  EXPECT_NEAR(picks[1], kDraws / 4, kDraws / 20);
-  EXPECT_NEAR(picks[2], kDraws / 4, kDraws / 20);
+  EXPECT_NEAR(picks[0], kDraws / 2.0, kDraws / 20.0);
+  EXPECT_NEAR(picks[1], kDraws / 4.0, kDraws / 20.0);
+  EXPECT_NEAR(picks[2], kDraws / 4.0, kDraws / 20.0);
   EXPECT_EQ(StarterPack::GetRandomRewardLuckyBox({}), -1);
   EXPECT_THROW(StarterPack::GetRandomRewardLuckyBox({1, 0}), std::invalid_argument);
 }

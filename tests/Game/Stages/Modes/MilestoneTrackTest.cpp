@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Engine/Core/ContentCheck.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/UI/Text.h"

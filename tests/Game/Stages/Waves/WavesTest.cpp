@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Engine/Scene/Scenes.h"
 #include "Game/Corvane/Core/BaseEnemy.h"
 #include "Game/Corvane/Core/LevelManager.h"
