@@ -1,5 +1,7 @@
 #include "Engine/Render/Bitmap.h"
 
+#include <cmath>
+
 #include <SDL_image.h>
 #include <malloc.h>
 
@@ -59,7 +61,7 @@ Pixel Average(const Bitmap& bitmap, const PixelRect& area) {
 
 Pixel Pixel::From(Color color) {
   const float alpha = Clamp01(color.a) * 255;
-  const auto byte = [&](float channel) { return static_cast<uint8_t>(Clamp01(channel) * alpha + 0.5f); };
+  const auto byte = [&](float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * alpha)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 

@@ -1,7 +1,9 @@
 #include "Engine/Render/Font.h"
 
+#include <cmath>
 #include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <SDL_ttf.h>
@@ -61,7 +63,7 @@ void Stamp(Bitmap& bitmap, int x, int y, float coverage, float spread) {
   const int reach = static_cast<int>(std::ceil(spread));
   for (int dy = -reach; dy <= reach; ++dy) {
     for (int dx = -reach; dx <= reach; ++dx) {
-      const auto ink = static_cast<uint8_t>(Clamp01(coverage + spread - glm::length(Vec2(dx, dy))) * 255 + 0.5f);
+      const auto ink = static_cast<uint8_t>(std::lround(Clamp01(coverage + spread - glm::length(Vec2(dx, dy))) * 255));
       Pixel& pixel = bitmap.At(x + dx, y + dy);
       if (ink > pixel.a) pixel = {ink, ink, ink, ink};
     }

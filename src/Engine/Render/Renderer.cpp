@@ -15,7 +15,7 @@ struct Turn {
   size_t placeInHierarchy;
   Drawable* drawable;
 
-  auto operator<=>(const Turn&) const = default;
+  auto operator<=>(const Turn&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
 };
 
 Atlas atlas;

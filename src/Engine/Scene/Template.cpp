@@ -20,6 +20,7 @@ Template Template::Load(std::string_view name) { return FromValue(name); }
 
 std::vector<Template> Template::AllLoaded() {
   std::vector<Template> all;
+  all.reserve(built.size());
   for (const auto& entry : built) all.emplace_back(*entry.second);
   return all;
 }

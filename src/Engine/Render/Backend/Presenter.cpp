@@ -2,6 +2,7 @@
 
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "Engine/Render/Atlas.h"
 #include "Engine/Render/Backend/Rasterizer.h"
