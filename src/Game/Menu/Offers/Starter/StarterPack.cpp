@@ -1,13 +1,11 @@
 #include "Game/Menu/Offers/Starter/StarterPack.h"
 
+#include <algorithm>
 #include <array>
-#include <numeric>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "Engine/Core/Format.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Scene/Describe.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/UI/Button.h"
@@ -16,6 +14,7 @@
 #include "Game/Foundation/Saves/ConvertPlayerPrefToSaveGame.h"
 #include "Game/Foundation/Saves/ExtendConstKey.h"
 #include "Game/Menu/Popups/KivManager.h"
+#include "Game/Rewards/Boxes/TimerLuckyBoxInterface.h"
 
 using Engine::DateTime;
 using Engine::TimeSpan;
@@ -92,18 +91,9 @@ void StarterPack::RanDomPack() {
   timer = TimeSpan::FromSeconds(maxTimes);
 }
 
+// The same draw as the lucky boxes'.
 int StarterPack::GetRandomRewardLuckyBox(const std::vector<int>& Values) {
-  if (std::any_of(Values.begin(), Values.end(), [](int weight) { return weight <= 0; })) {
-    throw std::invalid_argument("Chưa có bộ giá trị để tính xác suất");
-  }
-  const int sum = std::accumulate(Values.begin(), Values.end(), 0);
-  const int roll = Engine::Random::Range(0, sum);
-  int total = 0;
-  for (int i = 0; i < std::ssize(Values); ++i) {
-    total += Values[i];
-    if (total >= roll) return i;
-  }
-  return -1;
+  return TimerLuckyBoxInterface::GetRandomRewardLuckyBox(Values);
 }
 
 void StarterPack::ButtonStarterPack() {
