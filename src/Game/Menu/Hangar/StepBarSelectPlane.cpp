@@ -31,8 +31,6 @@ constexpr char kInformationPopup[] = "AircraftInfor";
 constexpr float kIdleDelay = 0.1f;
 constexpr float kScrollSeconds = 0.2f;
 
-bool IsAircraft(int id) { return id >= 0 && id <= kLastAircraft; }
-
 }  // namespace
 
 REGISTER_COMPONENT(StepBarSelectPlane);
@@ -75,7 +73,7 @@ void StepBarSelectPlane::OnStart() {
 }
 
 void StepBarSelectPlane::OpenSelectPlane(int id) {
-  IDPlane = IsAircraft(id) ? id : SavedPlane();
+  IDPlane = AirCraftHandler::IsAircraft(id) ? id : SavedPlane();
   listAircraftItem.at(IDPlane)->SetSelected(true);
   OpenPlane(IDPlane);
 }
