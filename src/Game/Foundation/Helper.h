@@ -30,6 +30,8 @@ int CalculateTimeLeftInDay();
 int CalculateTimeForSpecificDay(Engine::Weekday day);
 /// Until the next time that it is that weekday, hour and minute.
 int CalculateTimeUntilTheDay(Engine::Weekday day, int hour, int minute);
+/// Until the week's offers end, on Sunday at 23:59.
+inline int UntilSundayNight() { return CalculateTimeUntilTheDay(Engine::Weekday::Sunday, 23, 59); }
 /// -1 for a date in the past.
 int CalculateTimeUntilTheDate(Engine::DateTime date);
 bool IsSameDay(Engine::Weekday day);
