@@ -7,6 +7,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/Foundation/Audio/SoundBase.h"
 #include "Game/Foundation/Data/UpgradePlayer.h"
+#include "Game/Foundation/Helper.h"
 #include "Game/Foundation/Logger.h"
 #include "Game/Online/Avatars/CacheAvatarManager.h"
 #include "Game/Online/PvP/PVPSingleton.h"
@@ -46,9 +47,7 @@ void ProfileCard::OnEnable() {
   ShowCovers();
 }
 
-void ProfileCard::ShowMarker(int index) {
-  for (int i = 0; i < std::ssize(itemplayerCurChoosse); ++i) itemplayerCurChoosse[i]->SetActive(i == index);
-}
+void ProfileCard::ShowMarker(int index) { Helper::ShowOnly(itemplayerCurChoosse, index); }
 
 void ProfileCard::ShowCovers() {
   int slots = Count();

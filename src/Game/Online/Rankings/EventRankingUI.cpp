@@ -4,6 +4,7 @@
 #include "Engine/UI/AnimatedView.h"
 #include "Engine/UI/ScrollView.h"
 #include "Game/Ext/Messages/RankMessages.h"
+#include "Game/Foundation/Helper.h"
 #include "Game/Online/Rankings/DataLeaderboardSrc.h"
 #include "Game/Rewards/Event/EventInit.h"
 
@@ -33,7 +34,7 @@ void EventRankingUI::ChooseEventRankingScope(int value) {
   scope = value;
   loadingEvent->SetActive(true);
   contentEvent->SetActive(false);
-  Light(Lights, scope);
+  Helper::ShowOnly(Lights, scope);
   ReloadLeaderboard();
 }
 

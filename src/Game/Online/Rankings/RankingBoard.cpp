@@ -67,11 +67,6 @@ void RankingBoard::ShowList(const std::vector<RankInfo>& listRank, LeaderboardTy
   if (scrollRect) scrollRect->ScrollToTop();
 }
 
-void RankingBoard::Light(const std::vector<Engine::Ref<Engine::Object>>& lights, int chosen) {
-  for (size_t i = 0; i < lights.size(); ++i)
-    if (lights[i]) lights[i]->SetActive(static_cast<int>(i) == chosen);
-}
-
 void RankingBoard::ShowProfile(int index) {
   ProfileRankinkItem::stItem = index;
   Engine::DelayedCall(this, kProfileDelay, [this] { KivManager::Instance()->OpenPopup(popupProfileRanking); });

@@ -49,8 +49,6 @@ class RankingBoard : public Engine::Component {
                int forScope);
   void ShowList(const std::vector<RankInfo>& listRank, LeaderboardType kind, Engine::Object& content,
                 Engine::Object& loading);
-  /// Lights the button of the chosen tab.
-  static void Light(const std::vector<Engine::Ref<Engine::Object>>& lights, int chosen);
 
  private:
   Engine::Routine ShowCached(TempRankInfo entry);

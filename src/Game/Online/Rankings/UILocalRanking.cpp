@@ -3,6 +3,7 @@
 #include "Engine/Scene/Describe.h"
 #include "Engine/UI/AnimatedView.h"
 #include "Engine/UI/ScrollView.h"
+#include "Game/Foundation/Helper.h"
 #include "Game/Online/Rankings/DataLeaderboardSrc.h"
 
 REGISTER_COMPONENT(UILocalRanking);
@@ -35,8 +36,8 @@ void UILocalRanking::OnEnable() {
 }
 
 void UILocalRanking::UpdateDisplay() {
-  Light(typeButtonLights, type);
-  Light(scopeButtonLights, scope);
+  Helper::ShowOnly(typeButtonLights, type);
+  Helper::ShowOnly(scopeButtonLights, scope);
   LoadingRankingLocal->SetActive(true);
   contentRanking->SetActive(false);
 }

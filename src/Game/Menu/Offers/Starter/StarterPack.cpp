@@ -10,6 +10,7 @@
 #include "Engine/Time/Clock.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
+#include "Game/Foundation/Helper.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Foundation/Saves/ConvertPlayerPrefToSaveGame.h"
 #include "Game/Foundation/Saves/ExtendConstKey.h"
@@ -73,7 +74,7 @@ void StarterPack::AutoOpenStartPack() {
     RanDomPack();
     ClientDataCache::SetCheckOpenPopUpStarterPack(1);
   }
-  for (int i = 0; i < std::ssize(Pack); ++i) Pack[i]->SetActive(i == randomPack);
+  Helper::ShowOnly(Pack, randomPack);
 }
 
 void StarterPack::RanDomPack() {
@@ -97,7 +98,7 @@ int StarterPack::GetRandomRewardLuckyBox(const std::vector<int>& Values) {
 }
 
 void StarterPack::ButtonStarterPack() {
-  for (int i = 0; i < std::ssize(Pack); ++i) Pack[i]->SetActive(i == randomPack);
+  Helper::ShowOnly(Pack, randomPack);
   KivManager::Instance()->OpenPopup(kPopupName);
 }
 
