@@ -10,6 +10,11 @@ GameTest::GameTest() {
 
 void GameTest::ReopenStores() const { Platform::DataFolder::Open(DataFolder()); }
 
+void GameTest::StartServices() {
+  LoadSceneText("children: [{use: Services}]");
+  RunFrames(2);
+}
+
 void GameTest::Suspend(double seconds) {
   Engine::Application::SetPaused(true);
   Engine::Clock::Shift(seconds);

@@ -19,6 +19,8 @@ class GameTest : public EngineTest {
   std::filesystem::path DataFolder() const { return TempFolder() / "data"; }
   /// Makes the stores forget what they have read, so that the next read shows what is really on disk.
   void ReopenStores() const;
+  /// A scene of the game's services alone, two frames on, once they have read the stores.
+  void StartServices();
   /// Pauses the application, lets that much wall-clock time pass, and resumes it.
   static void Suspend(double seconds);
 };

@@ -1,17 +1,12 @@
 #include "Game/Endless/EndBoss.h"
 
-#include "Engine/Input/Input.h"
 #include "Engine/Scene/Describe.h"
-#include "Engine/Scene/Scenes.h"
 #include "Engine/Time/Tweens.h"
 #include "Engine/UI/SceneLoader.h"
 #include "Engine/UI/Text.h"
 #include "Game/Endless/ModeScore.h"
 #include "Game/Ext/OnlineCache.h"
-#include "Game/Foundation/Audio/MusicBase.h"
-#include "Game/Foundation/Audio/SoundBase.h"
 #include "Game/Foundation/DOTweenExtension.h"
-#include "Game/Foundation/Data/GameUnit.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Menu/ShowPopUpChoose.h"
 #include "Game/NetSdk/Account/AccountManager.h"
@@ -37,10 +32,8 @@ void EndBoss::Describe(Engine::Schema<EndBoss>& schema) {
 }
 
 void EndBoss::OnStart() {
-  if (const auto music = MusicBase::instance()) music->StopMusic();
-  SoundBase::Play(&SoundBase::EndBoss);
   ShowPopUpChoose::isFightBoss = true;
-  Vuzad::Data::GameUnit::Instance()->AddStar(EndGameUI::playerStar);
+  PayGold();
   takeDameBoss = kInterceptScore.AddPlay(takeDameBoss);
   Run(AnimationUI(1));
   AccountManager::Instance().UpdateToServer("end_intercept", true);
@@ -51,13 +44,4 @@ Engine::Routine EndBoss::AnimationUI(int fame) {
   mySequence = Engine::Tweens::NewSequence(this)
                    .Append(DOTextInt(texttotal.at(0), 0, takeDameBoss, kCountSeconds))
                    .Append(DOTextInt(texttotal.at(1), 0, EndGameUI::playerStar, kCountSeconds));
-}
-
-void EndBoss::ButtonMenu() {
-  bl->LoadScene("Menu");
-  mySequence.Kill();
-}
-
-void EndBoss::OnUpdate() {
-  if (Engine::Input::BackWentDown()) Engine::Scenes::Load("Menu");
 }

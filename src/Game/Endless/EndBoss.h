@@ -2,16 +2,14 @@
 
 #include <vector>
 
-#include "Engine/Scene/Component.h"
-#include "Engine/Time/Tween.h"
+#include "Game/Endless/ModeEndScreen.h"
 
 namespace Engine {
-class SceneLoader;
 class Text;
 }  // namespace Engine
 
 /// The intercept's end screen, "EndBoss": pays the gold, adds the damage to the day and counts both up.
-class EndBoss : public Engine::Component {
+class EndBoss : public ModeEndScreen {
  public:
   /// The damage of the play; the boss zeroes it as it starts.
   static inline int takeDameBoss = 0;
@@ -19,17 +17,12 @@ class EndBoss : public Engine::Component {
 
   static void Describe(Engine::Schema<EndBoss>& schema);
 
-  void ButtonMenu();
-
   /// The damage, then the gold.
   std::vector<Engine::Ref<Engine::Text>> texttotal;
-  Engine::Ref<Engine::SceneLoader> bl;
-  Engine::Sequence mySequence;
 
  protected:
   void OnStart() override;
 
  private:
-  void OnUpdate() override;
   Engine::Routine AnimationUI(int fame);
 };

@@ -1,18 +1,13 @@
 #include "Game/Endless/EndEndLess.h"
 
-#include "Engine/Input/Input.h"
 #include "Engine/Scene/Describe.h"
-#include "Engine/Scene/Scenes.h"
 #include "Engine/Time/Tweens.h"
 #include "Engine/UI/SceneLoader.h"
 #include "Engine/UI/Text.h"
 #include "Game/Endless/ModeScore.h"
 #include "Game/Enemy/DropGoldHandler.h"
 #include "Game/Ext/OnlineCache.h"
-#include "Game/Foundation/Audio/MusicBase.h"
-#include "Game/Foundation/Audio/SoundBase.h"
 #include "Game/Foundation/DOTweenExtension.h"
-#include "Game/Foundation/Data/GameUnit.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Menu/ShowPopUpChoose.h"
 #include "Game/NetSdk/Account/AccountManager.h"
@@ -43,9 +38,7 @@ void EndEndLess::OnStart() {
   ShowPopUpChoose::isFightEndLess = true;
   if (EventInit::IsInitialized) EventInit::Instance()->ExitMode();
   DropGoldHandler::Instance()->Exit();
-  if (const auto music = MusicBase::instance()) music->StopMusic();
-  SoundBase::Play(&SoundBase::EndBoss);
-  Vuzad::Data::GameUnit::Instance()->AddStar(EndGameUI::playerStar);
+  PayGold();
   waveCleared = kAssaultScore.AddPlay(waveCleared);
   Run(AnimationUI(1));
   AccountManager::Instance().UpdateToServer("end_infinity", true);
@@ -56,13 +49,4 @@ Engine::Routine EndEndLess::AnimationUI(int fame) {
   mySequence = Engine::Tweens::NewSequence(this)
                    .Append(DOTextInt(textGoldOwned, 0, EndGameUI::playerStar, kGoldSeconds))
                    .Append(DOTextInt(textWaveCleared, 0, waveCleared, kWaveSeconds));
-}
-
-void EndEndLess::ButtonMenu() {
-  bl->LoadScene("Menu");
-  mySequence.Kill();
-}
-
-void EndEndLess::OnUpdate() {
-  if (Engine::Input::BackWentDown()) Engine::Scenes::Load("Menu");
 }

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "Engine/Scene/Component.h"
-#include "Engine/Time/Tween.h"
+#include "Game/Endless/ModeEndScreen.h"
 
 namespace Engine {
-class SceneLoader;
 class Text;
 }  // namespace Engine
 
 /// The assault's end screen, "End EndLess": pays the gold, adds the waves cleared to the day and counts both up.
-class EndEndLess : public Engine::Component {
+class EndEndLess : public ModeEndScreen {
  public:
   /// Waves cleared in the play; the wave counter zeroes it as it starts.
   static inline int waveCleared = 0;
@@ -19,16 +17,11 @@ class EndEndLess : public Engine::Component {
 
   static void Describe(Engine::Schema<EndEndLess>& schema);
 
-  void ButtonMenu();
-
   Engine::Ref<Engine::Text> textWaveCleared, textGoldOwned;
-  Engine::Ref<Engine::SceneLoader> bl;
-  Engine::Sequence mySequence;
 
  protected:
   void OnStart() override;
 
  private:
-  void OnUpdate() override;
   Engine::Routine AnimationUI(int fame);
 };

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/Random.h"
+#include "Engine/Scene/Object.h"
 #include "Engine/Time/Clock.h"
 #include "Game/Foundation/Logger.h"
 
@@ -76,6 +77,11 @@ std::string GetValueMinified(int value, bool getFloatVersion, int numberOfDigit,
 
 std::string RandomName(int numberDigit, int threshHold) {
   return fmt::format("#Player{:0>{}}", Engine::Random::Range(0, threshHold), numberDigit);
+}
+
+void ShowOnly(const std::vector<Engine::Ref<Engine::Object>>& objects, int shown) {
+  for (int i = 0; i < std::ssize(objects); ++i)
+    if (objects[i]) objects[i]->SetActive(i == shown);
 }
 
 }  // namespace Helper

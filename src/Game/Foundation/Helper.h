@@ -2,8 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "Engine/Core/Ref.h"
 #include "Engine/Time/DateTime.h"
+
+namespace Engine {
+class Object;
+}  // namespace Engine
 
 /// Small functions that screens and services share.
 namespace Helper {
@@ -30,6 +36,8 @@ int CalculateTimeLeftInDay();
 int CalculateTimeForSpecificDay(Engine::Weekday day);
 /// Until the next time that it is that weekday, hour and minute.
 int CalculateTimeUntilTheDay(Engine::Weekday day, int hour, int minute);
+/// Until the week's offers end, on Sunday at 23:59.
+inline int UntilSundayNight() { return CalculateTimeUntilTheDay(Engine::Weekday::Sunday, 23, 59); }
 /// -1 for a date in the past.
 int CalculateTimeUntilTheDate(Engine::DateTime date);
 bool IsSameDay(Engine::Weekday day);
@@ -47,5 +55,9 @@ std::string GetRankMinified(int value);
 std::string GetValueMinified(int value, bool getFloatVersion = false, int numberOfDigit = 1, bool rounded = false);
 /// "#Player" and a number below `threshHold`, of at least `numberDigit` digits.
 std::string RandomName(int numberDigit, int threshHold);
+
+/// Shows the object at that index of a list and hides the others; no index of the list hides them all. Empty entries
+/// are passed over.
+void ShowOnly(const std::vector<Engine::Ref<Engine::Object>>& objects, int shown);
 
 }  // namespace Helper

@@ -25,30 +25,6 @@ void NewClientOfferWall::Describe(Engine::Schema<NewClientOfferWall>& schema) {
   schema.Field("invisibled", &NewClientOfferWall::invisibled);
 }
 
-void ClientDataOfferWall::Describe(Engine::Schema<ClientDataOfferWall>& schema) {
-  schema.Field("id", &ClientDataOfferWall::id);
-  schema.Field("deviceId", &ClientDataOfferWall::deviceId);
-  schema.Field("gamePackage", &ClientDataOfferWall::gamePackage);
-  schema.Field("sourceInstalled", &ClientDataOfferWall::sourceInstalled);
-  schema.Field("itemsFinished", &ClientDataOfferWall::itemsFinished);
-  schema.Field("itemsClaimed", &ClientDataOfferWall::itemsClaimed);
-  schema.Field("gamesInvisibled", &ClientDataOfferWall::gamesInvisibled);
-  schema.Field("offerWalls", &ClientDataOfferWall::offerWalls);
-}
-
-void RequesterInfo::Describe(Engine::Schema<RequesterInfo>& schema) {
-  schema.Field("status", &RequesterInfo::status);
-  schema.Field("code", &RequesterInfo::code);
-  schema.Field("message", &RequesterInfo::message);
-  schema.Field("data", &RequesterInfo::data);
-}
-
-void ResultWhenPostOrPut::Describe(Engine::Schema<ResultWhenPostOrPut>& schema) {
-  schema.Field("status", &ResultWhenPostOrPut::status);
-  schema.Field("code", &ResultWhenPostOrPut::code);
-  schema.Field("message", &ResultWhenPostOrPut::message);
-}
-
 void MissionInfoRequest::Describe(Engine::Schema<MissionInfoRequest>& schema) {
   schema.Field("code", &MissionInfoRequest::code);
   schema.Field("name", &MissionInfoRequest::name);
@@ -84,9 +60,24 @@ void DataCreateOfferWallSuccess::Describe(Engine::Schema<DataCreateOfferWallSucc
   schema.Field("itemsClaimed", &DataCreateOfferWallSuccess::itemsClaimed);
 }
 
+void OfferWallReply::Describe(Engine::Schema<OfferWallReply>& schema) {
+  schema.Field("status", &OfferWallReply::status);
+  schema.Field("code", &OfferWallReply::code);
+  schema.Field("message", &OfferWallReply::message);
+}
+
+void ClientDataOfferWall::Describe(Engine::Schema<ClientDataOfferWall>& schema) {
+  schema.Extends<DataCreateOfferWallSuccess>();
+  schema.Field("gamesInvisibled", &ClientDataOfferWall::gamesInvisibled);
+  schema.Field("offerWalls", &ClientDataOfferWall::offerWalls);
+}
+
+void RequesterInfo::Describe(Engine::Schema<RequesterInfo>& schema) {
+  schema.Extends<OfferWallReply>();
+  schema.Field("data", &RequesterInfo::data);
+}
+
 void CreateOfferWallSuccess::Describe(Engine::Schema<CreateOfferWallSuccess>& schema) {
-  schema.Field("status", &CreateOfferWallSuccess::status);
-  schema.Field("code", &CreateOfferWallSuccess::code);
-  schema.Field("message", &CreateOfferWallSuccess::message);
+  schema.Extends<OfferWallReply>();
   schema.Field("data", &CreateOfferWallSuccess::data);
 }

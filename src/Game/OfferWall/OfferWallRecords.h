@@ -50,8 +50,18 @@ struct NewClientOfferWall {
   bool invisibled = false;
 };
 
-struct ClientDataOfferWall {
-  static void Describe(Engine::Schema<ClientDataOfferWall>& schema);
+/// A status, a code and a message: what every reply of the backend starts with.
+struct OfferWallReply {
+  static void Describe(Engine::Schema<OfferWallReply>& schema);
+
+  std::string status;
+  int code = 0;
+  std::string message;
+};
+
+/// The device's record on the backend, as the create request makes it.
+struct DataCreateOfferWallSuccess {
+  static void Describe(Engine::Schema<DataCreateOfferWallSuccess>& schema);
 
   std::string id;
   std::string deviceId;
@@ -59,28 +69,25 @@ struct ClientDataOfferWall {
   std::string sourceInstalled;
   std::vector<int> itemsFinished;
   std::vector<int> itemsClaimed;
+};
+
+/// The device's record with the offers that it is shown.
+struct ClientDataOfferWall : DataCreateOfferWallSuccess {
+  static void Describe(Engine::Schema<ClientDataOfferWall>& schema);
+
   std::vector<std::string> gamesInvisibled;
   std::vector<NewClientOfferWall> offerWalls;  // the only part that the client reads
 };
 
 /// The reply to the offerwall query and to the create request.
-struct RequesterInfo {
+struct RequesterInfo : OfferWallReply {
   static void Describe(Engine::Schema<RequesterInfo>& schema);
 
-  std::string status;
-  int code = 0;
-  std::string message;
   std::optional<ClientDataOfferWall> data;
 };
 
 /// The reply to a claim and to an install.
-struct ResultWhenPostOrPut {
-  static void Describe(Engine::Schema<ResultWhenPostOrPut>& schema);
-
-  std::string status;
-  int code = 0;
-  std::string message;
-};
+struct ResultWhenPostOrPut : OfferWallReply {};
 
 // Further shapes of the backend's replies, which the client does not read.
 
@@ -116,23 +123,9 @@ struct OfferWallInfo {
   std::vector<AppInfoRequest> adsGames;
 };
 
-struct DataCreateOfferWallSuccess {
-  static void Describe(Engine::Schema<DataCreateOfferWallSuccess>& schema);
-
-  std::string id;
-  std::string deviceId;
-  std::string gamePackage;
-  std::string sourceInstalled;
-  std::vector<int> itemsFinished;
-  std::vector<int> itemsClaimed;
-};
-
-struct CreateOfferWallSuccess {
+struct CreateOfferWallSuccess : OfferWallReply {
   static void Describe(Engine::Schema<CreateOfferWallSuccess>& schema);
 
-  std::string status;
-  int code = 0;
-  std::string message;
   DataCreateOfferWallSuccess data;
 };
 

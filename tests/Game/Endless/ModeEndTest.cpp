@@ -17,8 +17,7 @@ namespace {
 class ModeEndTest : public GameTest {
  protected:
   ModeEndTest() {
-    LoadSceneText("children: [{use: Services}]");
-    RunFrames(2);
+    StartServices();
     EndGameUI::playerStar = 40;
   }
 

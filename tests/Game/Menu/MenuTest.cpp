@@ -22,10 +22,7 @@ namespace {
 
 class MenuTest : public GameTest {
  protected:
-  MenuTest() {
-    LoadSceneText("children: [{use: Services}]");
-    RunFrames(2);
-  }
+  MenuTest() { StartServices(); }
 
   static void OpenMenu() {
     LoadScene("Menu");

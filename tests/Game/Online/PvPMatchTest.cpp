@@ -12,8 +12,7 @@ namespace {
 class PvPMatchTest : public PeerTest {
  protected:
   PvPMatchTest() {
-    LoadSceneText("children: [{use: Services}]");
-    RunFrames(2);
+    StartServices();
     GoOnline();
     LoadScene("PvP");
     RunFrames(2);

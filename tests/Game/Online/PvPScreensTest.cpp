@@ -26,10 +26,7 @@ namespace Net = BrimwellTarnel::Network;
 
 class PvPScreensTest : public GameTest {
  protected:
-  PvPScreensTest() {
-    LoadSceneText("children: [{use: Services}]");
-    RunFrames(2);
-  }
+  PvPScreensTest() { StartServices(); }
 
   static PvPInfo Standing(int trophy, int chestRemaining) {
     PvPInfo info;

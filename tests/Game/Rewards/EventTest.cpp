@@ -154,8 +154,7 @@ TEST_P(SpecialEventDayTest, DayCountsCompareOnlyTheDayOfTheMonthAndAnUnreadableD
   Preferences::SetString("OpenEventKey",
                          day.daysSinceOpened == 99 ? "not a date" : now.AddDays(-day.daysSinceOpened).ToRoundTrip());
   Preferences::SetString("TimesPlayEvent", day.counts);
-  LoadSceneText("children: [{use: Services}]");
-  RunFrames(2);
+  StartServices();
   const auto event = EventInit::Instance();
   EXPECT_EQ(event->modeCampaign.numberOfItemGot, day.campaign);
   EXPECT_EQ(event->modeInfinity.numberOfItemGot, day.assault);

@@ -61,8 +61,7 @@ class SuppliesTest : public GameTest {
  protected:
   SuppliesTest() {
     Platform::Preferences::SetInt("NEW_USER", 0);
-    LoadSceneText("children: [{use: Services}]");
-    RunFrames(2);
+    StartServices();
   }
 
   static void OpenMenu() {

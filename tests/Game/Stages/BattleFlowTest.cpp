@@ -29,8 +29,7 @@ namespace {
 class BattleFlowTest : public GameTest {
  protected:
   BattleFlowTest() {
-    LoadSceneText("children: [{use: Services}]");
-    RunFrames(2);
+    StartServices();
     ShowPopUpChoose::openLevel = 1;
   }
 

@@ -19,8 +19,7 @@ namespace {
 class EndScreenTest : public GameTest {
  protected:
   EndScreenTest() {
-    LoadSceneText("children: [{use: Services}]");
-    RunFrames(2);
+    StartServices();
     ReplaceTable("RewardWhenCompleteMissions", "id,hard_gold,hard_gem,hard_module \n 0,1,1,1 \n 1,500,7,9");
     ShowPopUpChoose::openLevel = 2;
     ShowPopUpChoose::modePlay = 1;

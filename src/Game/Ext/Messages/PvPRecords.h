@@ -5,8 +5,8 @@
 enum class PvPMode { _1V1 = 1, _2V2 = 2 };
 enum class RoomStatus { MATCH_FINDING, GAME_LOADING, PLAYING, FINISH };
 
-/// One side of a match.
-struct PlayerPvPInfo {
+/// Who a PvP player is and how their matches have gone, as a match and the leaderboard both begin their records.
+struct PvPPlayer {
   void ListFields(TesNet::Fields& fields) {
     fields("code", code);
     fields("name", name);
@@ -16,8 +16,6 @@ struct PlayerPvPInfo {
     fields("win", win);
     fields("lose", lose);
     fields("draw", draw);
-    fields("score", score);
-    fields("squad", squad);
   }
 
   int code = 0;
@@ -28,6 +26,16 @@ struct PlayerPvPInfo {
   int win = 0;
   int lose = 0;
   int draw = 0;
+};
+
+/// One side of a match.
+struct PlayerPvPInfo : PvPPlayer {
+  void ListFields(TesNet::Fields& fields) {
+    PvPPlayer::ListFields(fields);
+    fields("score", score);
+    fields("squad", squad);
+  }
+
   int score = 0;
   TesNet::List<int> squad;
 };

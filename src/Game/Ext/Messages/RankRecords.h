@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Ext/ExtClientData.h"
+#include "Game/Ext/Messages/PvPRecords.h"
 
 namespace BrimwellTarnel::Network {
 
@@ -28,29 +29,14 @@ struct RankInfo {
 };
 
 /// A row of the PvP leaderboard.
-struct PvPRankInfo {
+struct PvPRankInfo : PvPPlayer {
   void ListFields(TesNet::Fields& fields) {
-    fields("code", code);
-    fields("name", name);
-    fields("fbId", fbId);
-    fields("country", country);
-    fields("trophy", trophy);
-    fields("win", win);
-    fields("lose", lose);
-    fields("draw", draw);
+    PvPPlayer::ListFields(fields);
     fields("rank", rank);
     fields("level", level);
     fields("ownedAircrafts", ownedAircrafts);
   }
 
-  int code = 0;
-  TesNet::Text name;
-  TesNet::Text fbId;
-  TesNet::Text country;
-  int trophy = 0;
-  int win = 0;
-  int lose = 0;
-  int draw = 0;
   int rank = 0;
   TesNet::Text level;
   TesNet::List<PlayerAircraft> ownedAircrafts;

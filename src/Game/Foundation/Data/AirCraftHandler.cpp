@@ -14,7 +14,6 @@ constexpr AirCraftKind kEventAircraft = AirCraftKind::Osprey;
 
 int IndexOf(AirCraftKind kind) { return static_cast<int>(kind); }
 AirCraftKind KindAt(int index) { return static_cast<AirCraftKind>(index); }
-bool IsAircraft(int index) { return index >= 0 && index <= kLastAircraft; }
 
 void CallIfSet(const AirCraftHandler::Callback& action) {
   if (action) action();

@@ -44,6 +44,8 @@ class AirCraftHandler : public PersistentSingleton<AirCraftHandler> {
   AirCraftInfo& GetAirCraft(AirCraftKind kind);
   std::vector<AirCraftInfo>& GetAllAirCraft();
   static int GetNumberOfAirCraft() { return NUMBER_OF_AIRCRAFT; }
+  /// Whether an index, such as a stored one, names one of the aircraft.
+  static constexpr bool IsAircraft(int index) { return index >= 0 && index < NUMBER_OF_AIRCRAFT; }
   static const std::string& GetAircraftKeyName(AirCraftKind kind);
 
   /// Brings `currentAirCraft` into range first.

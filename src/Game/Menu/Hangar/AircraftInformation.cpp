@@ -6,6 +6,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/Foundation/Audio/SoundBase.h"
 #include "Game/Foundation/Data/AirCraftHandler.h"
+#include "Game/Foundation/Helper.h"
 #include "Game/Menu/Hangar/AircraftItem.h"
 #include "Game/Menu/Hangar/StepBarSelectPlane.h"
 
@@ -39,7 +40,7 @@ void AircraftInformation::Refresh(int index) {
   // A rank of 1 shows no star: the stars count the ranks above the first.
   for (int i = 0; i < std::ssize(StarObjects); ++i) StarObjects[i]->SetActive(i < aircraft.starRank - 1);
   const int shown = index < std::ssize(ListAircraft) ? index : static_cast<int>(ListAircraft.size()) - 1;
-  for (int i = 0; i < std::ssize(ListAircraft); ++i) ListAircraft[i]->SetActive(i == shown);
+  Helper::ShowOnly(ListAircraft, shown);
   aircraftName->SetText(aircraft.name);
   aircraftDesc->SetText(Description(index, aircraft));
   isComingSoon = aircraft.name == AircraftItem::kComingSoon;

@@ -14,6 +14,7 @@
 #include "Game/Analytics/FirebaseLogger.h"
 #include "Game/Foundation/Audio/SoundBase.h"
 #include "Game/Foundation/Data/AirCraftHandler.h"
+#include "Game/Foundation/Helper.h"
 #include "Game/Foundation/Logger.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Menu/Hangar/AircraftItem.h"
@@ -30,8 +31,6 @@ constexpr char kUpgradeView[] = "UIUpgrade";
 constexpr char kInformationPopup[] = "AircraftInfor";
 constexpr float kIdleDelay = 0.1f;
 constexpr float kScrollSeconds = 0.2f;
-
-bool IsAircraft(int id) { return id >= 0 && id <= kLastAircraft; }
 
 }  // namespace
 
@@ -75,7 +74,7 @@ void StepBarSelectPlane::OnStart() {
 }
 
 void StepBarSelectPlane::OpenSelectPlane(int id) {
-  IDPlane = IsAircraft(id) ? id : SavedPlane();
+  IDPlane = AirCraftHandler::IsAircraft(id) ? id : SavedPlane();
   listAircraftItem.at(IDPlane)->SetSelected(true);
   OpenPlane(IDPlane);
 }
@@ -95,11 +94,7 @@ void StepBarSelectPlane::ReturnToSavePlane() {
   UpdateBoardPlane();
 }
 
-void StepBarSelectPlane::ShowOnlyPlane(int id) {
-  for (int i = 0; i < std::ssize(listPlane); ++i) {
-    if (listPlane[i]) listPlane[i]->SetActive(i == id);
-  }
-}
+void StepBarSelectPlane::ShowOnlyPlane(int id) { Helper::ShowOnly(listPlane, id); }
 
 void StepBarSelectPlane::ChangeStatePlaneUI(int kind) {
   if (kind >= 0 && kind < std::ssize(avatarPlane) && avatarPlane[kind]) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Describe.h"
 #include "Game/Foundation/Data/AirCraftHandler.h"
+#include "Game/Foundation/Helper.h"
 #include "Game/Menu/ShowPopUpChoose.h"
 
 using Vuzad::Data::AirCraftHandler;
@@ -20,5 +21,5 @@ void ChangeAnimationCharacter::OnStart() {
 
 void ChangeAnimationCharacter::Show(int aircraft) {
   ShowPopUpChoose::curPlayer = aircraft;
-  for (int i = 0; i < std::ssize(anim); ++i) anim[i]->SetActive(i == aircraft);
+  Helper::ShowOnly(anim, aircraft);
 }

@@ -87,7 +87,7 @@ void IAPComponent::CloseOfferIfCondition() {
   const bool weekend = IsWeekend();
   if (!timedOut && weekend) {
     offerShopPack->SetActive(true);
-    StartOfferCountdown(Helper::CalculateTimeUntilTheDay(Engine::Weekday::Sunday, 23, 59));
+    StartOfferCountdown(Helper::UntilSundayNight());
   }
   if (timedOut || !weekend) offerScrollManager->indexIgnore = 0;
   if (!timedOut && timeToEvent < event->daysBeforeEventEndCheckpoint * 86400) {

@@ -12,6 +12,7 @@
 #include "Game/Ads/Consent/OrvaneUMP.h"
 #include "Game/Foundation/Audio/SoundBase.h"
 #include "Game/Foundation/Data/SettingHandler.h"
+#include "Game/Foundation/Helper.h"
 
 using Vuzad::Data::ControlType;
 using Vuzad::Data::SettingHandler;
@@ -63,7 +64,7 @@ void SettingsManager::OnEnable() {
   if (mSource.empty()) mSource.assign(Engine::Localization::kLanguages.begin(), Engine::Localization::kLanguages.end());
   const auto found = std::ranges::find(mSource, Engine::Localization::CurrentLanguage());
   const int current = found == mSource.end() ? -1 : static_cast<int>(found - mSource.begin());
-  for (int i = 0; i < std::ssize(imgLanguage); ++i) imgLanguage[i]->SetActive(i == current);
+  Helper::ShowOnly(imgLanguage, current);
   if (PopUpSettingLanguage) PopUpSettingLanguage->SetActive(false);
   if (btnPrivacyOptions) btnPrivacyOptions->SetActive(OrvaneUMP::RequirePrivacyOptionsForm());
 }

@@ -6,8 +6,9 @@
 
 namespace TesNet {
 
-/// Asks for a session. It is the one message that goes out without one.
-struct CSInitSession : ClientMessage<CoreEvents::CS_INIT_SESSION> {
+/// The account as this device holds it, with what changed: what a session opens with and what each update sends.
+template <const std::string_view& Name>
+struct AccountMessage : ClientMessage<Name> {
   void ListFields(Fields& fields) override {
     fields("whatChanged", whatChanged);
     fields("accountData", accountData);
@@ -16,6 +17,9 @@ struct CSInitSession : ClientMessage<CoreEvents::CS_INIT_SESSION> {
   Text whatChanged;
   std::optional<AccountData> accountData;
 };
+
+/// Asks for a session. It is the one message that goes out without one.
+struct CSInitSession : AccountMessage<CoreEvents::CS_INIT_SESSION> {};
 
 /// Says whose copy of the account holds, and opens the session.
 struct SCInitSession : ServerMessage<CoreEvents::SC_INIT_SESSION> {
@@ -39,15 +43,7 @@ struct SCInitSession : ServerMessage<CoreEvents::SC_INIT_SESSION> {
 };
 
 /// The whole account, after a change.
-struct CSUpdateAccount : ClientMessage<CoreEvents::CS_UPDATE_ACCOUNT> {
-  void ListFields(Fields& fields) override {
-    fields("whatChanged", whatChanged);
-    fields("accountData", accountData);
-  }
-
-  Text whatChanged;
-  std::optional<AccountData> accountData;
-};
+struct CSUpdateAccount : AccountMessage<CoreEvents::CS_UPDATE_ACCOUNT> {};
 
 /// Confirms one update.
 struct SCUpdateAccountRsp : ServerMessage<CoreEvents::SC_UPDATE_ACCOUNT_RSP> {

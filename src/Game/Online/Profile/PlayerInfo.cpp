@@ -10,6 +10,7 @@
 #include "Game/Foundation/Data/AirCraftHandler.h"
 #include "Game/Foundation/Data/GameUnit.h"
 #include "Game/Foundation/Data/UpgradePlayer.h"
+#include "Game/Foundation/Helper.h"
 #include "Game/Foundation/Localization/ScriptLocalization.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Menu/ShowPopUpChoose.h"
@@ -75,8 +76,7 @@ void PlayerInfo::OnEnable() {
 
 void PlayerInfo::ShowPlane(int index) {
   _currentChosen = index;
-  for (size_t i = 0; i < playerCurChoosse.size(); ++i)
-    if (playerCurChoosse[i]) playerCurChoosse[i]->SetActive(static_cast<int>(i) == index);
+  Helper::ShowOnly(playerCurChoosse, index);
   dmg->SetText(UpgradeLine(ScriptLocalization::upgrade_title_DMG(), index, UpgradeKind::BulletDamage));
   fuel->SetText(UpgradeLine(ScriptLocalization::upgrade_title_FUEL(), index, UpgradeKind::Fuel));
   drone->SetText(UpgradeLine(ScriptLocalization::upgrade_title_DRONE(), index, UpgradeKind::Wingman));

@@ -7,6 +7,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/Foundation/Audio/SoundBase.h"
 #include "Game/Foundation/Data/UpgradePlayer.h"
+#include "Game/Foundation/Helper.h"
 #include "Game/Foundation/Logger.h"
 #include "Game/Online/Avatars/CacheAvatarManager.h"
 #include "Game/Online/PvP/PVPSingleton.h"
@@ -24,16 +25,17 @@ std::string Titled(const char* term, const auto& value) {
 
 void ProfileCard::OnEnable() {
   for (const auto& cover : itemlistPlane) cover->SetActive(true);
-  const auto record = Chosen();
-  if (!record) return;
-  playerAircraftInfos = record->ownedAircrafts;
+  _cachedPlayer = Chosen();
+  if (!_cachedPlayer) return;
+  const CardRecord& record = *_cachedPlayer;
+  playerAircraftInfos = record.ownedAircrafts;
   _currentChosen = 0;
 
-  itemName->SetText(record->name);
-  txtID->SetText(Engine::Format("ID: {0}", record->code));
-  if (const auto flag = FlagOf(record->country)) itemCountry->SetSprite(flag);
-  Avatar::ShowPanel(*avatar, record->fbId);
-  txtLevel->SetText(Titled("name_level", record->level));
+  itemName->SetText(record.name);
+  txtID->SetText(Engine::Format("ID: {0}", record.code));
+  if (const auto flag = FlagOf(record.country)) itemCountry->SetSprite(flag);
+  Avatar::ShowPanel(*avatar, record.fbId);
+  txtLevel->SetText(Titled("name_level", record.level));
 
   if (_currentChosen >= Count()) {
     for (const auto& [text, term] : {std::pair{itemdmg, kTitles[0]}, {itemfuel, kTitles[1]}, {itemdrone, kTitles[2]}}) {
@@ -45,9 +47,7 @@ void ProfileCard::OnEnable() {
   ShowCovers();
 }
 
-void ProfileCard::ShowMarker(int index) {
-  for (int i = 0; i < std::ssize(itemplayerCurChoosse); ++i) itemplayerCurChoosse[i]->SetActive(i == index);
-}
+void ProfileCard::ShowMarker(int index) { Helper::ShowOnly(itemplayerCurChoosse, index); }
 
 void ProfileCard::ShowCovers() {
   int slots = Count();

@@ -47,6 +47,7 @@ class ProfileCard : public Engine::Component {
 
   int damageIndex = 0, fuelIndex = 0, wingmanIndex = 0;
   int damageValue = 0, fuelValue = 0, wingmanValue = 0;
+  std::optional<CardRecord> _cachedPlayer;  // the record shown
 
  protected:
   /// The record that the list which opened the card holds at the index it was given.

@@ -23,5 +23,5 @@ void HealthManagerPVP::SetupPlayerHealth() {
 void HealthManagerPVP::OnHPChange(int /*change*/) {
   const auto health = Plane::Health();
   if (!health) return;
-  playerHPFill->SetFillAmount(static_cast<float>(health->CurrentHP()) / static_cast<float>(std::max(health->maxHP, 1)));
+  playerHPFill->SetFillAmount(health->Share());
 }

@@ -1,11 +1,11 @@
 #include "Game/Online/PvP/PVPSingleton.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Engine/Core/Enum.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings.h"
 #include "Engine/Scene/Describe.h"
 #include "Engine/UI/Localization.h"
 #include "Game/Foundation/Tables/OnlineSheets.h"
@@ -117,7 +117,5 @@ Engine::Sprite PVPSingleton::GetSpriteCountry(const std::string& code) const {
 }
 
 Engine::Sprite FlagOf(const std::optional<std::string>& country) {
-  std::string code = country.value_or("");
-  std::ranges::transform(code, code.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return PVPSingleton::Instance()->GetSpriteCountry(code);
+  return PVPSingleton::Instance()->GetSpriteCountry(Engine::ToLower(country.value_or("")));
 }

@@ -3,25 +3,10 @@
 #include "Engine/Scene/Describe.h"
 #include "Engine/UI/AnimatedView.h"
 #include "Engine/UI/ScrollView.h"
-#include "Game/Ext/Messages/RankMessages.h"
-#include "Game/Menu/Popups/KivManager.h"
-#include "Game/NetSdk/Account/AccountManager.h"
-#include "Game/Online/Profile/ProfileRankinkItem.h"
+#include "Game/Foundation/Helper.h"
 #include "Game/Online/Rankings/DataLeaderboardSrc.h"
-#include "Game/Online/Rankings/LeaderboardPanelPlayer.h"
 
 REGISTER_COMPONENT(UILocalRanking);
-
-namespace {
-
-constexpr float kProfileDelay = 0.03f;  // seconds
-
-void Light(const std::vector<Engine::Ref<Engine::Object>>& lights, int chosen) {
-  for (size_t i = 0; i < lights.size(); ++i)
-    if (lights[i]) lights[i]->SetActive(static_cast<int>(i) == chosen);
-}
-
-}  // namespace
 
 void UILocalRanking::Describe(Engine::Schema<UILocalRanking>& schema) {
   schema.Field("typeButtonLights", &UILocalRanking::typeButtonLights);
@@ -51,8 +36,8 @@ void UILocalRanking::OnEnable() {
 }
 
 void UILocalRanking::UpdateDisplay() {
-  Light(typeButtonLights, type);
-  Light(scopeButtonLights, scope);
+  Helper::ShowOnly(typeButtonLights, type);
+  Helper::ShowOnly(scopeButtonLights, scope);
   LoadingRankingLocal->SetActive(true);
   contentRanking->SetActive(false);
 }
@@ -69,58 +54,11 @@ void UILocalRanking::ChooseScopeRanking(int value) {
   ReloadLeaderboard();
 }
 
-void UILocalRanking::ReloadLeaderboard() {
-  if (scope != SCOPE_FACEBOOK || !AccountManager::Instance().FbId().empty()) return GetLeaderboard();
-  KivManager::Instance()->OpenPopup(popupUIRegister);
+void UILocalRanking::SetupLeaderboard(const std::optional<RankInfo>& rankInfo, const std::vector<RankInfo>& listRank,
+                                      int forType, int forScope) {
+  Receive(rankInfo, listRank, forType, forScope);
 }
 
-void UILocalRanking::GetLeaderboard() {
-  cachedTask_.Cancel();
-  if (!listTempRankInfo) listTempRankInfo.emplace();
-  if (const TempRankInfo* cached = FindCached(*listTempRankInfo, type, scope)) {
-    if (Owner().IsActiveInHierarchy()) cachedTask_ = Run(ShowCached(*cached));
-    return;
-  }
-  BrimwellTarnel::Network::CSGetLeaderboard request;
-  request.type = type;
-  request.scope = scope;
-  request.Send();
-}
-
-// The entry goes with its own type and scope: one that the player has switched away from meanwhile is not shown.
-Engine::Routine UILocalRanking::ShowCached(TempRankInfo entry) {
-  co_await Engine::Seconds(kCachedDelay);
-  showingCache_ = true;
-  SetupLeaderboard(entry.rankInfo, entry.listRankInfo, entry.type, entry.scope);
-  showingCache_ = false;
-}
-
-void UILocalRanking::SetupLeaderboard(const std::optional<BrimwellTarnel::Network::RankInfo>& rankInfo,
-                                      const std::vector<BrimwellTarnel::Network::RankInfo>& listRank, int forType,
-                                      int forScope) {
-  if (forType != type || forScope != scope) return;  // a late reply for another tab
-  if (!listTempRankInfo) listTempRankInfo.emplace();
-  if (!showingCache_) listTempRankInfo->push_back({rankInfo, listRank, forType, forScope});
-  // A closed screen keeps the reply for its next opening; showing it would take the shared rows and own place from
-  // whichever ranking is open now.
-  if (!Owner().IsActiveInHierarchy()) return;
-  Show(rankInfo, listRank);
-  if (const auto panel = LeaderboardPanelPlayer::instance) {
-    panel->SetRankInfo(rankInfo);
-    panel->UpdateUI();
-  }
-}
-
-void UILocalRanking::Show(const std::optional<BrimwellTarnel::Network::RankInfo>&,
-                          const std::vector<BrimwellTarnel::Network::RankInfo>& listRank) {
-  DataLeaderboardSrc::listRank = listRank;
-  contentRanking->SetActive(true);
-  LoadingRankingLocal->SetActive(false);
-  loopListView->SetupScroll(type, LeaderboardType::Normal);
-  if (scrollRect) scrollRect->ScrollToTop();
-}
-
-void UILocalRanking::ShowProfile(int index) {
-  ProfileRankinkItem::stItem = index;
-  Engine::DelayedCall(this, kProfileDelay, [this] { KivManager::Instance()->OpenPopup(popupProfileRanking); });
+void UILocalRanking::ShowRows(const std::vector<RankInfo>& listRank) {
+  ShowList(listRank, LeaderboardType::Normal, *contentRanking, *LoadingRankingLocal);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Schema.h"
 #include "Engine/Time/DateTime.h"
 #include "Engine/Time/Time.h"
 #include "Engine/Time/TimeSpan.h"
@@ -17,6 +18,15 @@ class HourlyCountdown : public Platform::TimedRewardBase<Derived> {
  public:
   static inline Engine::Event<> onCanClaim;
   static inline Engine::Event<int> onClaimPrize;
+
+  /// The length and the operations that content binds, the same on both.
+  static void DescribeCountdown(Engine::Schema<Derived>& schema) {
+    schema.Field("maxTime", static_cast<float Derived::*>(&Derived::maxTime));
+    schema.Operation("ClaimReward", &Derived::ClaimReward);
+    schema.Operation("Reset", static_cast<void (Derived::*)()>(&Derived::Reset));
+    schema.Operation("CanClaimTimed", static_cast<void (Derived::*)()>(&Derived::CanClaimTimed));
+    schema.Operation("ResetCoolDown", static_cast<void (Derived::*)()>(&Derived::ResetCoolDown));
+  }
 
   void Reset() {
     Platform::Preferences::DeleteKey(Derived::TIMED_REWARDS_TIME);

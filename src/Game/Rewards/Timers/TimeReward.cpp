@@ -4,14 +4,7 @@
 
 REGISTER_COMPONENT(TimeReward);
 
-void TimeReward::Describe(Engine::Schema<TimeReward>& schema) {
-  using Self = TimeReward;
-  schema.Field("maxTime", static_cast<float Self::*>(&Self::maxTime));
-  schema.Operation("ClaimReward", &Self::ClaimReward);
-  schema.Operation("Reset", static_cast<void (Self::*)()>(&Self::Reset));
-  schema.Operation("CanClaimTimed", static_cast<void (Self::*)()>(&Self::CanClaimTimed));
-  schema.Operation("ResetCoolDown", static_cast<void (Self::*)()>(&Self::ResetCoolDown));
-}
+void TimeReward::Describe(Engine::Schema<TimeReward>& schema) { DescribeCountdown(schema); }
 
 Engine::Routine TimeReward::StartUp() {
   co_await InitializeDate();

@@ -5,14 +5,7 @@
 
 REGISTER_COMPONENT(TimerLuckyWheelFree);
 
-void TimerLuckyWheelFree::Describe(Engine::Schema<TimerLuckyWheelFree>& schema) {
-  using Self = TimerLuckyWheelFree;
-  schema.Field("maxTime", static_cast<float Self::*>(&Self::maxTime));
-  schema.Operation("ClaimReward", &Self::ClaimReward);
-  schema.Operation("Reset", static_cast<void (Self::*)()>(&Self::Reset));
-  schema.Operation("CanClaimTimed", static_cast<void (Self::*)()>(&Self::CanClaimTimed));
-  schema.Operation("ResetCoolDown", static_cast<void (Self::*)()>(&Self::ResetCoolDown));
-}
+void TimerLuckyWheelFree::Describe(Engine::Schema<TimerLuckyWheelFree>& schema) { DescribeCountdown(schema); }
 
 Engine::Routine TimerLuckyWheelFree::StartUp() {
   co_await InitializeDate();

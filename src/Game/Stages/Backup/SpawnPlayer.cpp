@@ -3,15 +3,11 @@
 #include "Engine/Scene/Describe.h"
 #include "Game/Corvane/Core/QuickAccess/Player.h"
 #include "Game/Foundation/Data/AirCraftHandler.h"
-#include "Game/Player/PlayerSkill.h"
 #include "Game/Stages/Hud/GameplayUI.h"
 
 namespace {
 
 namespace Plane = Corvane::QuickAccess::Player;
-
-/// Long enough for the old plane to be gone.
-constexpr float kSwapSeconds = 0.1f;
 
 }  // namespace
 
@@ -28,27 +24,12 @@ void SpawnPlayer::OnWake() {
   Plane::Health()->Respawn();
 }
 
-void SpawnPlayer::Create(int index) {
-  _currentPlayer = Engine::Instantiate(players.at(index), {.position = point->Position(), .angle = 0});
-}
-
 void SpawnPlayer::Spawn(int index) {
   _currentStar = Plane::State()->Star();
-  Plane::ClearAllAction();
-  Plane::State()->DestroyWingman();
-  _currentPlayer->Destroy();
-  Run(SendIn(index));
+  Swap(index);
 }
 
-Engine::Routine SpawnPlayer::SendIn(int index) {
-  co_await Engine::RealSeconds(kSwapSeconds);
-  Create(index);
-  Plane::UpdateRef();
-  Plane::Health()->playerCanTakeDamage = false;
+void SpawnPlayer::TakeOver() {
   Plane::State()->SetStar(_currentStar);
-  if (const auto holder = Engine::Scenes::FindWithTag("PlayerSkill")) {
-    if (const auto skill = holder->Get<PlayerSkill>()) skill->ReSubscribe();
-  }
   GameplayUI::Instance()->UpdateCallback();
-  Plane::Health()->Respawn();
 }

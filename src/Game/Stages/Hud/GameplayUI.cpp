@@ -148,10 +148,7 @@ void GameplayUI::UpdateCallback() {
 
 void GameplayUI::UpdateStar() { starText->SetNumber(Plane::State()->Star()); }
 
-void GameplayUI::ShowHealth() {
-  const auto health = Plane::Health();
-  BarHp->SetFillAmount(static_cast<float>(health->CurrentHP()) / static_cast<float>(std::max(health->maxHP, 1)));
-}
+void GameplayUI::ShowHealth() { BarHp->SetFillAmount(Plane::Health()->Share()); }
 
 void GameplayUI::CountSpecialItems(int count) {
   if (specialItemUI) specialItemUI->SetActive(true);

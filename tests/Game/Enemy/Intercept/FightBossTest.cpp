@@ -138,8 +138,7 @@ class FightBossEventTest : public GameTest {};
 TEST_F(FightBossEventTest, APaymentAsksARunningEventForItsDrop) {
   ClientDataCache::SetSpecial_Event_Expired_Time(Engine::Clock::Now().AddDays(20));
   AddFile("templates/TestItem.yaml", "EventItemInGame: {itemType: SpecialItem}");
-  LoadSceneText("children: [{use: Services}]");
-  RunFrames(2);
+  StartServices();
   const auto event = EventInit::Instance();
   event->itemTemplate = Engine::Template::Load("TestItem");
   event->PlayInMode(EventInit::PlayMode::INTERSEPT);

@@ -30,10 +30,7 @@ constexpr int kHour = 3600;
 /// The menu with its offers, for a player who has come as far as the test says.
 class OfferMenuTest : public GameTest {
  protected:
-  OfferMenuTest() {
-    LoadSceneText("children: [{use: Services}]");
-    RunFrames(2);
-  }
+  OfferMenuTest() { StartServices(); }
 
   static void OpenMenu(int highestNormal) {
     ClientDataCache::SetLevelHighestNormalMode(highestNormal);

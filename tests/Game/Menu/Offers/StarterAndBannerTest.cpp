@@ -21,10 +21,7 @@ constexpr int kHour = 3600;
 
 class StarterAndBannerTest : public GameTest {
  protected:
-  StarterAndBannerTest() {
-    LoadSceneText("children: [{use: Services}]");
-    RunFrames(2);
-  }
+  StarterAndBannerTest() { StartServices(); }
 
   void LoadStarterPack() {
     LoadSceneText(R"(

@@ -9,8 +9,7 @@ class MilestoneLogTest : public PeerTest {};
 
 // The popup clears the mode flag as it opens, so the log cannot go by the flag.
 TEST_F(MilestoneLogTest, AMilestoneIsLoggedUnderItsPopupsOwnMode) {
-  LoadSceneText("children: [{use: Services}]");
-  RunFrames(2);
+  StartServices();
   GoOnline();
   ClientDataCache::SetAssaultWaveCleared(3);
   ShowPopUpChoose::isFightEndLess = true;

@@ -19,10 +19,7 @@ namespace {
 /// gold, modules and gems, as the menu reopens it after a play.
 class MilestoneTrackTest : public GameTest {
  protected:
-  MilestoneTrackTest() {
-    LoadSceneText("children: [{use: Services}]");
-    RunFrames(2);
-  }
+  MilestoneTrackTest() { StartServices(); }
 
   /// The popup showed `shown` before the play, and the day has got to `today`.
   void ComeBack(int shown, int today) {

@@ -21,8 +21,7 @@ namespace {
 class ModeEntryTest : public GameTest {
  protected:
   ModeEntryTest() {
-    LoadSceneText("children: [{use: Services}]");
-    RunFrames(2);
+    StartServices();
     ClientDataCache::SetAssaultRandomAC(58);
     ClientDataCache::SetBossRandomAC(58);
   }

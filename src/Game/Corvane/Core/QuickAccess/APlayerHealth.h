@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "Engine/Scene/Component.h"
 
 namespace Corvane::QuickAccess {
@@ -11,6 +13,8 @@ class APlayerHealth : public Engine::Component {
 
   virtual int CurrentHP() const { return _currentHP; }
   virtual void SetCurrentHP(int hp);
+  /// What a health bar shows: the health left over the most, also while the most is still 0.
+  float Share() const { return static_cast<float>(CurrentHP()) / static_cast<float>(std::max(maxHP, 1)); }
   /// Brings the plane into play, for the first time or again.
   virtual void Respawn() {}
 

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kFramesToWait = 3;
 
-int UntilSundayNight() { return Helper::CalculateTimeUntilTheDay(Engine::Weekday::Sunday, 23, 59); }
-
 void HideIfShown(Engine::Object& object) {
   if (!object.IsActive()) return;
   if (const auto popup = object.Get<Engine::Popup>()) {
@@ -48,7 +46,7 @@ void EventOfferUI::OnWake() {
     HideIfShown(Owner());
     return;
   }
-  timing = UntilSundayNight();
+  timing = Helper::UntilSundayNight();
 }
 
 void EventOfferUI::OnEnable() {

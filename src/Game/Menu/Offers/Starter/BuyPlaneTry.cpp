@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Describe.h"
 #include "Game/Foundation/Data/GameStatistic.h"
+#include "Game/Foundation/Helper.h"
 #include "Game/Menu/Popups/KivManager.h"
 
 namespace {
@@ -21,7 +22,7 @@ Engine::Routine BuyPlaneTry::OfferAfterAWhile() {
   const int offer = index - 3;
   if (offer >= 0 && offer < std::ssize(Pack) && offer < 2) {
     KivManager::Instance()->OpenPopup(kPopupName);
-    for (int i = 0; i < std::ssize(Pack); ++i) Pack[i]->SetActive(i == offer);
+    Helper::ShowOnly(Pack, offer);
   }
   isPlayPlaneTry = false;
 }

@@ -1,21 +1,21 @@
 #include "Game/Menu/Offers/Starter/StarterPack.h"
 
+#include <algorithm>
 #include <array>
-#include <numeric>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "Engine/Core/Format.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Scene/Describe.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
+#include "Game/Foundation/Helper.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Foundation/Saves/ConvertPlayerPrefToSaveGame.h"
 #include "Game/Foundation/Saves/ExtendConstKey.h"
 #include "Game/Menu/Popups/KivManager.h"
+#include "Game/Rewards/Boxes/TimerLuckyBoxInterface.h"
 
 using Engine::DateTime;
 using Engine::TimeSpan;
@@ -74,7 +74,7 @@ void StarterPack::AutoOpenStartPack() {
     RanDomPack();
     ClientDataCache::SetCheckOpenPopUpStarterPack(1);
   }
-  for (int i = 0; i < std::ssize(Pack); ++i) Pack[i]->SetActive(i == randomPack);
+  Helper::ShowOnly(Pack, randomPack);
 }
 
 void StarterPack::RanDomPack() {
@@ -92,22 +92,13 @@ void StarterPack::RanDomPack() {
   timer = TimeSpan::FromSeconds(maxTimes);
 }
 
+// The same draw as the lucky boxes'.
 int StarterPack::GetRandomRewardLuckyBox(const std::vector<int>& Values) {
-  if (std::any_of(Values.begin(), Values.end(), [](int weight) { return weight <= 0; })) {
-    throw std::invalid_argument("Chưa có bộ giá trị để tính xác suất");
-  }
-  const int sum = std::accumulate(Values.begin(), Values.end(), 0);
-  const int roll = Engine::Random::Range(0, sum);
-  int total = 0;
-  for (int i = 0; i < std::ssize(Values); ++i) {
-    total += Values[i];
-    if (total >= roll) return i;
-  }
-  return -1;
+  return TimerLuckyBoxInterface::GetRandomRewardLuckyBox(Values);
 }
 
 void StarterPack::ButtonStarterPack() {
-  for (int i = 0; i < std::ssize(Pack); ++i) Pack[i]->SetActive(i == randomPack);
+  Helper::ShowOnly(Pack, randomPack);
   KivManager::Instance()->OpenPopup(kPopupName);
 }
 

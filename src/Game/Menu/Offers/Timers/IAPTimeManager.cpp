@@ -24,7 +24,6 @@ constexpr int kEventOfferDays = 3;  // and an event offer this long
 constexpr int kUnreadableLength = 86400;
 
 int SaturdayLeft() { return Helper::CalculateTimeForSpecificDay(Engine::Weekday::Saturday); }
-int UntilSundayNight() { return Helper::CalculateTimeUntilTheDay(Engine::Weekday::Sunday, 23, 59); }
 
 void DeleteIfThere(const std::string& key) {
   if (!key.empty() && SaveStore::Exists(key)) SaveStore::Delete(key);
@@ -211,7 +210,7 @@ void IAPTimeManager::SetMaxTimeExtend(int time) {
 
 void IAPTimeManager::InitBigTimeSale() { InitExtendedSale(kBigSaleDays, SaturdayLeft, true); }
 
-void IAPTimeManager::InitOfferTime() { InitExtendedSale(kEventOfferDays, UntilSundayNight, false); }
+void IAPTimeManager::InitOfferTime() { InitExtendedSale(kEventOfferDays, Helper::UntilSundayNight, false); }
 
 void IAPTimeManager::InitExtendedSale(int daysClosed, int (*nextLength)(), bool announces) {
   FormDerivedKeys();
