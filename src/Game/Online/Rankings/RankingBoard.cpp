@@ -52,7 +52,8 @@ void RankingBoard::Receive(const std::optional<RankInfo>& rankInfo, const std::v
   // whichever ranking is open now.
   if (!Owner().IsActiveInHierarchy()) return;
   ShowRows(listRank);
-  if (const auto panel = LeaderboardPanelPlayer::instance) {
+  // This board's own place, not the static `instance`: that is the panel enabled last, which can be another screen's.
+  if (const auto panel = Owner().GetInChildren<LeaderboardPanelPlayer>()) {
     panel->SetRankInfo(rankInfo);
     panel->UpdateUI();
   }
