@@ -83,8 +83,8 @@ void ReadAhead(const std::vector<std::string>& files) {
     for (size_t i = next++; i < files.size(); i = next++) {
       try {
         Document(files[i]);
-      } catch (const DataError&) {
-        // Reported when the file is asked for.
+      } catch (...) {
+        // Reported when the file is asked for again, on the main thread: an exception must not end a reader.
       }
     }
   };

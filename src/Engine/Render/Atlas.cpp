@@ -99,6 +99,7 @@ Atlas::Placed Atlas::Add(const Bitmap& bitmap) {
   } else {
     place = ReserveOnPage(place.width, place.height);
     held = page_;
+    MarkUsed(held);  // what this frame puts on a page is drawn from it, so making room must not take it
     held->texture.bitmap.Paste(padded, place.x, place.y);
   }
   Texture& texture = held->texture;

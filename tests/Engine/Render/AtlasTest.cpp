@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -135,4 +136,28 @@ TEST_F(AtlasTest, AClearStartsAfresh) {
   EXPECT_TRUE(atlas_.TakeReleased().empty()) << "the new generation says it all";
   EXPECT_EQ(Middle(atlas_.Get(small, kSmallSide, kSmallSide, false)), (Pixel{200, 200, 0, 255}));
   EXPECT_EQ(atlas_.RasterizedSprites(), rasterized + 1);
+}
+
+// A frame that fills a page with new pictures and then needs another must not let go of the page it drew them on.
+TEST_F(AtlasTest, APageGivenOutInThisFrameStays) {
+  constexpr int kSide = 600;
+  const Sprite sprite = Plain(kSide, 90);
+  int next = 0;
+  std::set<int> pages;
+  // Each size is a new picture of the same sprite.
+  const auto add = [&] { return atlas_.Get(sprite, kSide - next % 2, kSide - next / 2, false).texture->id; };
+  pages.insert(add());
+  ++next;
+  int second = 0;
+  for (; second == 0; ++next) {
+    if (const int page = add(); pages.insert(page).second) second = page;
+  }
+  atlas_.NextFrame();
+  ASSERT_EQ(add(), second);  // a new picture on the second page, in this frame
+  ++next;
+  for (int added = 0; added < 64; ++added, ++next) {
+    if (pages.insert(add()).second) break;
+  }
+  const std::vector<int> released = atlas_.TakeReleased();
+  EXPECT_EQ(std::ranges::find(released, second), released.end());
 }
