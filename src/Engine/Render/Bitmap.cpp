@@ -1,10 +1,10 @@
 #include "Engine/Render/Bitmap.h"
 
-#include <SDL_image.h>
-#include <malloc.h>
-
 #include <bit>
 #include <type_traits>
+
+#include <SDL_image.h>
+#include <malloc.h>
 
 #include "Engine/Render/Backend/Sdl.h"
 

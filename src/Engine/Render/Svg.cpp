@@ -103,10 +103,11 @@ std::vector<std::optional<Bitmap>> Svg::RasterizeAll(std::span<const Sized> pict
     for (size_t at = next++; at < bands.size(); at = next++) {
       const auto [index, top] = bands[at];
       const Sized& picture = pictures[index];
-      std::optional<Bitmap> rows = picture.svg->RasterizeRows(picture.width, picture.height, top,
-                                                              std::min(kBandRows, picture.height - top));
-      // Each band has rows of its own in the picture.
-      if (!rows) {
+      const int height = std::min(kBandRows, picture.height - top);
+      std::optional<Bitmap> rows = picture.svg->RasterizeRows(picture.width, picture.height, top, height);
+      // Each band has rows of its own in the picture. The loader sizes a picture of no width as it likes, which would
+      // not fit them.
+      if (!rows || (drawn[index] && (rows->Width() != picture.width || rows->Height() != height))) {
         failed[index] = true;
       } else if (drawn[index]) {
         drawn[index]->Paste(*rows, 0, top);
