@@ -17,9 +17,9 @@ constexpr size_t kNowhere = std::string_view::npos;
 // A backdrop takes tens of milliseconds to rasterise in one piece. The band's height is fixed, so that a picture comes
 // out the same whatever the machine.
 constexpr int kBandRows = 128;
-// Each thread's allocator keeps what its largest band needed for the rest of the run, 1.5 to 2 MB a thread, so a few
-// threads take most of the gain.
-constexpr int kMostThreads = 4;
+// Each thread's allocator keeps what its largest band needed for the rest of the run, 1.5 to 2 MB a thread. A battle's
+// first frame draws three backdrops of 15 bands each, which eight threads share out well.
+constexpr int kMostThreads = 8;
 constexpr std::string_view kUnsupported[] = {"<use",     "<text",   "<image",  "<clipPath", "<mask",
                                              "<pattern", "<filter", "<symbol", "<marker",   "<svg"};
 
