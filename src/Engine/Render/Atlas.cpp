@@ -1,6 +1,7 @@
 #include "Engine/Render/Atlas.h"
 
 #include <cmath>
+#include <optional>
 
 #include "Engine/Render/Font.h"
 #include "Engine/Render/Sprite.h"
@@ -34,16 +35,51 @@ bool NeedsOwnTexture(int width, int height) { return width * height > kLargestOn
 
 }  // namespace
 
+uint64_t Atlas::KeyOf(const Sprite& sprite, int width, int height, bool grey) {
+  return static_cast<uint64_t>(sprite.Id()) << 32 | width << 16 | height << 1 | grey;
+}
+
 const AtlasRegion& Atlas::Get(const Sprite& sprite, int width, int height, bool grey) {
-  const uint64_t key = static_cast<uint64_t>(sprite.Id()) << 32 | width << 16 | height << 1 | grey;
+  const uint64_t key = KeyOf(sprite, width, height, grey);
   if (const auto known = sprites_.find(key); known != sprites_.end()) {
     MarkUsed(known->second.held);
     return known->second.region;
   }
+  if (gathering_) {
+    if (wantedKeys_.insert(key).second) wanted_.push_back({key, sprite, width, height, grey});
+    static AtlasRegion placeholder;
+    return placeholder = White();
+  }
   // Room is made first, so that the memory let go of can take the new picture and its padded copy.
   const size_t padded = size_t(width + 2) * (height + 2);
   if (NeedsOwnTexture(width + 2, height + 2)) MakeRoom(ownTextures_, OwnTextureBudget(), padded);
-  Bitmap bitmap = sprite.Rasterize(width, height);
+  return Place(key, sprite.Rasterize(width, height), grey);
+}
+
+bool Atlas::PlaceGathered() {
+  gathering_ = false;
+  if (wanted_.empty()) return false;
+  std::vector<Sprite::Sized> sizes;
+  size_t ownPixels = 0;
+  for (const Wanted& wanted : wanted_) {
+    sizes.push_back({&wanted.sprite, wanted.width, wanted.height});
+    const int paddedWidth = wanted.width + 2, paddedHeight = wanted.height + 2;
+    if (NeedsOwnTexture(paddedWidth, paddedHeight)) ownPixels += size_t(paddedWidth) * paddedHeight;
+  }
+  // Room for all of them is made first, as it is for one.
+  if (ownPixels > 0) MakeRoom(ownTextures_, OwnTextureBudget(), ownPixels);
+  std::vector<std::optional<Bitmap>> drawn = Sprite::RasterizeAll(sizes);
+  for (size_t i = 0; i < wanted_.size(); ++i) {
+    // Each picture is let go of as soon as it is held, so that few copies of a backdrop are held at once.
+    if (drawn[i]) Place(wanted_[i].key, std::move(*drawn[i]), wanted_[i].grey);
+    drawn[i].reset();
+  }
+  wanted_.clear();
+  wantedKeys_.clear();
+  return true;
+}
+
+const AtlasRegion& Atlas::Place(uint64_t key, Bitmap bitmap, bool grey) {
   if (grey) bitmap.MakeGrey();
   ++rasterizedSprites_;
   return (sprites_[key] = Add(bitmap)).region;
@@ -84,6 +120,8 @@ void Atlas::Clear(float areaScale) {
   heldPixels_ = 0;
   white_ = {};
   sprites_.clear();
+  wanted_.clear();
+  wantedKeys_.clear();
   glyphs_.clear();
   // The new generation tells a back end to drop every copy.
   released_.clear();

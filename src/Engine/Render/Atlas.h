@@ -5,15 +5,16 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "Engine/Render/Frame.h"
+#include "Engine/Render/Sprite.h"
 
 namespace Engine {
 
 class Font;
-class Sprite;
 
 /// Where a picture lies in a texture.
 struct AtlasRegion {
@@ -52,6 +53,12 @@ class Atlas {
   /// A spot of plain white.
   AtlasRegion White();
 
+  /// Until `PlaceGathered`, a sprite that is not held yet is only noted, and given as plain white.
+  void StartGathering() { gathering_ = true; }
+  /// Rasterises the sprites noted since `StartGathering` together, on several threads, and holds them. False if none
+  /// was noted. One that cannot be drawn is left out, and fails again, on its own, when it is asked for.
+  bool PlaceGathered();
+
   /// Between frames only: what is asked for after it counts as in use in the next frame.
   void NextFrame() { ++frame_; }
   /// Between frames only. Lets go of everything, for pictures that many times the screen's area.
@@ -86,6 +93,16 @@ class Atlas {
     Held* held = nullptr;
   };
 
+  /// A sprite noted while gathering.
+  struct Wanted {
+    uint64_t key = 0;
+    Sprite sprite;
+    int width = 0, height = 0;
+    bool grey = false;
+  };
+
+  static uint64_t KeyOf(const Sprite& sprite, int width, int height, bool grey);
+  const AtlasRegion& Place(uint64_t key, Bitmap bitmap, bool grey);
   Placed Add(const Bitmap& bitmap);
   PixelRect ReserveOnPage(int width, int height);
   Held& Keep(HeldList& list, Bitmap bitmap);
@@ -104,6 +121,10 @@ class Atlas {
   float areaScale_ = 1;
   AtlasRegion white_;
   std::unordered_map<uint64_t, Placed> sprites_;
+  bool gathering_ = false;
+  /// In the order first asked for, so that they are placed as they would be one by one.
+  std::vector<Wanted> wanted_;
+  std::unordered_set<uint64_t> wantedKeys_;
   std::map<std::tuple<const Font*, char32_t, int, float>, PlacedGlyph> glyphs_;
   std::vector<int> released_;
   int frame_ = 0;

@@ -1,6 +1,8 @@
 #include "Engine/Render/Bitmap.h"
 
+#include <bit>
 #include <cmath>
+#include <type_traits>
 
 #include <SDL_image.h>
 #include <malloc.h>
@@ -70,8 +72,18 @@ Pixel Pixel::Greyed() const {
   return {luma, luma, luma, a};
 }
 
-Bitmap::Bitmap(int width, int height, Pixel fill)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+static_assert(std::is_trivially_copyable_v<Pixel> && Pixel{} == std::bit_cast<Pixel>(uint32_t{0}),
+              "a blank pixel is the zeros that the allocator hands out");
+
+Bitmap::Bitmap(int width, int height, Pixel fill) : width_(width), height_(height) {
+  const size_t count = static_cast<size_t>(width) * height;
+  // Blank pixels are left as the allocator gives them.
+  if (fill == Pixel{}) {
+    pixels_.resize(count);
+  } else {
+    pixels_.assign(count, fill);
+  }
+}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   // Downloads end up here, so only these two decoders ever see the bytes.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,36 @@ struct Pixel {
   static Pixel From(Color color);
   Pixel Greyed() const;
   bool operator==(const Pixel&) const = default;
+};
+
+/// Hands out memory that is already zeroed, the value of a blank pixel, and leaves it as it is when asked for blank
+/// pixels. A page of the atlas is 64 MB: the system maps a buffer that large zeroed, and clearing it again would touch
+/// every byte of it before the first picture is pasted in.
+template <typename T>
+struct ZeroedAllocator {
+  using value_type = T;
+
+  ZeroedAllocator() = default;
+  template <typename U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) {}  // NOLINT(google-explicit-constructor): allocators convert freely
+
+  T* allocate(size_t count) {
+    if (void* memory = std::calloc(count, sizeof(T))) return static_cast<T*>(memory);
+    throw std::bad_alloc();
+  }
+  void deallocate(T* memory, size_t) { std::free(memory); }
+  /// A blank pixel is all zeros, which the memory holds already.
+  template <typename U>
+  void construct(U*) {}
+  template <typename U, typename... Args>
+  void construct(U* place, Args&&... args) {
+    ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+  }
+
+  template <typename U>
+  bool operator==(const ZeroedAllocator<U>&) const {
+    return true;
+  }
 };
 
 /// Pixels in memory, row by row from the top.
@@ -48,7 +80,8 @@ class Bitmap {
 
  private:
   int width_ = 0, height_ = 0;
-  std::vector<Pixel> pixels_;
+  // Sized once, when made: growing again after shrinking would leave old pixels where blank ones belong.
+  std::vector<Pixel, ZeroedAllocator<Pixel>> pixels_;
 };
 
 }  // namespace Engine

@@ -50,9 +50,15 @@ void BeginFrame(int width, int height, Color background) {
   frame.height = height;
   frame.background = Pixel::From(background.WithAlpha(1));
   frame.textureGeneration = atlas.Generation();
+}
+
+void DrawTurns(const Affine& view) {
   frame.corners.clear();
   frame.indices.clear();
   frame.batches.clear();
+  DrawList list(frame, atlas);
+  list.SetView(view);
+  for (const Turn& turn : turns) turn.drawable->DrawInto(list);
 }
 
 }  // namespace
@@ -65,9 +71,12 @@ const Frame& Compose(int width, int height) {
   for (const Object* root : Scenes::Roots()) CollectTurns(*root, false);
   std::ranges::sort(turns);
 
-  DrawList list(frame, atlas);
-  list.SetView(camera ? camera->View() : Screen::kWorldToPicture);
-  for (const Turn& turn : turns) turn.drawable->DrawInto(list);
+  // Drawing changes nothing in the game, so a frame that brings new pictures, such as the first of a scene, is drawn
+  // twice: once to learn which, which are then rasterised together on several threads, and once with them.
+  const Affine view = camera ? camera->View() : Screen::kWorldToPicture;
+  atlas.StartGathering();
+  DrawTurns(view);
+  if (atlas.PlaceGathered()) DrawTurns(view);
   frame.releasedTextures = atlas.TakeReleased();
   return frame;
 }

@@ -120,6 +120,24 @@ Bitmap Sprite::Rasterize(int width, int height) const {
   return source.bitmap.Resized(std::min(width, source.bitmap.Width()), std::min(height, source.bitmap.Height()));
 }
 
+std::vector<std::optional<Bitmap>> Sprite::RasterizeAll(std::span<const Sized> sprites) {
+  std::vector<std::optional<Bitmap>> drawn(sprites.size());
+  std::vector<Svg::Sized> files;
+  std::vector<size_t> fileSprites;
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    const auto& [sprite, width, height] = sprites[i];
+    if (const Source& source = sprite->SourceOrBlank(); source.svg) {
+      files.push_back({&*source.svg, width, height});
+      fileSprites.push_back(i);
+    } else {
+      drawn[i] = sprite->Rasterize(width, height);
+    }
+  }
+  std::vector<std::optional<Bitmap>> drawnFiles = Svg::RasterizeAll(files);
+  for (size_t i = 0; i < files.size(); ++i) drawn[fileSprites[i]] = std::move(drawnFiles[i]);
+  return drawn;
+}
+
 const Sprite::Source& Sprite::SourceOrBlank() const {
   static const Source blank;
   return source_ ? *source_ : blank;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Value.h"
@@ -52,6 +55,14 @@ class Sprite {
   /// Tells sprites apart for as long as the process lives; 0 for none.
   int Id() const;
   Bitmap Rasterize(int width, int height) const;
+
+  /// A sprite to be drawn at a size.
+  struct Sized {
+    const Sprite* sprite = nullptr;
+    int width = 0, height = 0;
+  };
+  /// Several at once, on several threads; nothing for one that cannot be drawn.
+  static std::vector<std::optional<Bitmap>> RasterizeAll(std::span<const Sized> sprites);
 
  private:
   struct Source;

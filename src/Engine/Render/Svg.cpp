@@ -1,5 +1,6 @@
 #include "Engine/Render/Svg.h"
 
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -16,9 +17,9 @@ constexpr size_t kNowhere = std::string_view::npos;
 // A backdrop takes tens of milliseconds to rasterise in one piece. The band's height is fixed, so that a picture comes
 // out the same whatever the machine.
 constexpr int kBandRows = 128;
-// Each thread's allocator keeps what its largest band needed for the rest of the run, 1.5 to 2 MB a thread, so a few
-// threads take most of the gain.
-constexpr int kMostThreads = 4;
+// Each thread's allocator keeps what its largest band needed for the rest of the run, 1.5 to 2 MB a thread. A battle's
+// first frame draws three backdrops of 15 bands each, which eight threads share out well.
+constexpr int kMostThreads = 8;
 constexpr std::string_view kUnsupported[] = {"<use",     "<text",   "<image",  "<clipPath", "<mask",
                                              "<pattern", "<filter", "<symbol", "<marker",   "<svg"};
 
@@ -76,37 +77,56 @@ std::vector<float> Svg::Numbers(std::string_view attribute, std::initializer_lis
 }
 
 Bitmap Svg::Rasterize(int width, int height) const {
-  const int bands = (height + kBandRows - 1) / kBandRows;
-  if (bands <= 1) {
-    std::optional<Bitmap> bitmap = RasterizeRows(width, height, 0, height);
-    if (!bitmap) throw ErrorAt(rootStart_, "it cannot be drawn");
-    return std::move(*bitmap);
+  std::vector<std::optional<Bitmap>> drawn = RasterizeAll(std::array{Sized{this, width, height}});
+  if (!drawn.front()) throw ErrorAt(rootStart_, "it cannot be drawn");
+  return std::move(*drawn.front());
+}
+
+std::vector<std::optional<Bitmap>> Svg::RasterizeAll(std::span<const Sized> pictures) {
+  // Every band of every picture, in order, so that the tallest do not wait for one another.
+  struct Band {
+    size_t picture;
+    int top;
+  };
+  std::vector<Band> bands;
+  std::vector<std::optional<Bitmap>> drawn(pictures.size());
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const Sized& picture = pictures[i];
+    // A picture of one band is drawn straight into its own bitmap.
+    if (picture.height > kBandRows) drawn[i].emplace(picture.width, picture.height);
+    for (int top = 0; top < picture.height; top += kBandRows) bands.push_back({i, top});
   }
 
-  Bitmap picture(width, height);
-  std::atomic<int> next = 0;
-  std::atomic<bool> failed = false;
-  {
+  std::vector<std::atomic<bool>> failed(pictures.size());
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t at = next++; at < bands.size(); at = next++) {
+      const auto [index, top] = bands[at];
+      const Sized& picture = pictures[index];
+      const int height = std::min(kBandRows, picture.height - top);
+      std::optional<Bitmap> rows = picture.svg->RasterizeRows(picture.width, picture.height, top, height);
+      // Each band has rows of its own in the picture. The loader sizes a picture of no width as it likes, which would
+      // not fit them.
+      if (!rows || (drawn[index] && (rows->Width() != picture.width || rows->Height() != height))) {
+        failed[index] = true;
+      } else if (drawn[index]) {
+        drawn[index]->Paste(*rows, 0, top);
+      } else {
+        drawn[index] = std::move(rows);
+      }
+    }
+  };
+  if (bands.size() == 1) {
+    work();  // a small picture is not worth a thread
+  } else {
     const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
     std::vector<std::jthread> workers;
-    workers.reserve(std::min(threads, bands));
-    for (int i = 0; i < std::min(threads, bands); ++i) {
-      // Each band has rows of its own in the picture.
-      workers.emplace_back([&] {
-        for (int band = next++; band < bands; band = next++) {
-          const int top = band * kBandRows;
-          const std::optional<Bitmap> rows = RasterizeRows(width, height, top, std::min(kBandRows, height - top));
-          if (rows) {
-            picture.Paste(*rows, 0, top);
-          } else {
-            failed = true;
-          }
-        }
-      });
-    }
+    for (size_t i = 0; i < std::min<size_t>(threads, bands.size()); ++i) workers.emplace_back(work);
   }
-  if (failed) throw ErrorAt(rootStart_, "it cannot be drawn");
-  return picture;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    if (failed[i]) drawn[i].reset();
+  }
+  return drawn;
 }
 
 // The rows from `top` of the whole picture, drawn as a picture of their own whose view box is that part of the file's.

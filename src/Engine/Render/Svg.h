@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +22,17 @@ class Svg {
   /// The numbers in an attribute of the `<svg>` element, which must be as many as one of `counts`; none without it.
   std::vector<float> Numbers(std::string_view attribute, std::initializer_list<size_t> counts) const;
 
+  /// A file to be drawn at a size.
+  struct Sized {
+    const Svg* svg = nullptr;
+    int width = 0, height = 0;
+  };
+
   /// Fills exactly that many pixels, so that tiles meet without a seam. A tall picture is drawn in bands of rows, on
   /// several threads.
   Bitmap Rasterize(int width, int height) const;
+  /// Several pictures at once, their bands shared out among the same threads; nothing for one that cannot be drawn.
+  static std::vector<std::optional<Bitmap>> RasterizeAll(std::span<const Sized> pictures);
   /// Logs an error for each thing in the file that the rasteriser would silently get wrong.
   void Check() const;
 

@@ -161,3 +161,50 @@ TEST_F(AtlasTest, APageGivenOutInThisFrameStays) {
   const std::vector<int> released = atlas_.TakeReleased();
   EXPECT_EQ(std::ranges::find(released, second), released.end());
 }
+
+TEST_F(AtlasTest, GatheredSpritesAreNotedAsWhiteThenRasterisedOnceEachAndPlaced) {
+  const Sprite known = Plain(kSmallSide, 10);
+  const AtlasRegion placedBefore = atlas_.Get(known, kSmallSide, kSmallSide, false);
+  const Sprite small = Plain(kSmallSide, 200);
+  const int rasterized = atlas_.RasterizedSprites();
+
+  atlas_.StartGathering();
+  EXPECT_EQ(Middle(atlas_.Get(small, kSmallSide, kSmallSide, false)), (Pixel{255, 255, 255, 255}));
+  atlas_.Get(small, kSmallSide, kSmallSide, false);
+  atlas_.Get(small, kSmallSide, kSmallSide, true);
+  Large(0);
+  EXPECT_EQ(atlas_.Get(known, kSmallSide, kSmallSide, false).bottomLeft, placedBefore.bottomLeft) << "held already";
+  EXPECT_EQ(atlas_.RasterizedSprites(), rasterized) << "only noted";
+  ASSERT_TRUE(atlas_.PlaceGathered());
+  EXPECT_EQ(atlas_.RasterizedSprites(), rasterized + 3) << "once for each size and shade";
+
+  EXPECT_EQ(Middle(atlas_.Get(small, kSmallSide, kSmallSide, false)), (Pixel{200, 200, 0, 255}));
+  EXPECT_EQ(Middle(atlas_.Get(small, kSmallSide, kSmallSide, true)), (Pixel{200, 200, 0, 255}.Greyed()));
+  EXPECT_EQ(Middle(Large(0)), (Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(atlas_.RasterizedSprites(), rasterized + 3);
+  EXPECT_FALSE(atlas_.PlaceGathered()) << "nothing noted since";
+
+  atlas_.StartGathering();
+  EXPECT_FALSE(atlas_.PlaceGathered());
+  atlas_.Get(Plain(kSmallSide, 7), kSmallSide, kSmallSide, false);
+  EXPECT_EQ(atlas_.RasterizedSprites(), rasterized + 4) << "no longer gathering";
+}
+
+TEST_F(AtlasTest, GatheringPastTheBudgetLetsGoOfTheOldestAsOneByOneWould) {
+  for (int i = 0; i < 4; ++i) IdOf(i);
+  atlas_.NextFrame();
+  const int second = IdOf(1), third = IdOf(2);
+  IdOf(3);
+  atlas_.NextFrame();
+  atlas_.TakeReleased();
+
+  atlas_.StartGathering();
+  Large(4);
+  Large(5);
+  Large(2);
+  ASSERT_TRUE(atlas_.PlaceGathered());
+  EXPECT_EQ(atlas_.TakeReleased().size(), 2u) << "the first and the second go, for the two new ones";
+  EXPECT_EQ(IdOf(2), third);
+  EXPECT_NE(IdOf(1), second);
+  EXPECT_EQ(Middle(Large(5)), (Pixel{200, 200, 0, 255}));
+}

@@ -54,4 +54,22 @@ TEST_F(SvgTest, ATallPictureDrawnInBandsMatchesOneDrawnWhole) {
   }
 }
 
+TEST_F(SvgTest, PicturesDrawnTogetherComeOutAsEachDrawnAloneAndOneThatCannotBeDrawnSpoilsNone) {
+  AddFile("art/Tower.svg", Tower("-50 -100 100 300", 100, 300));
+  AddFile("art/Squat.svg", Tower("-50 -100 100 300", 300, 100));
+  const Svg tower("art/Tower.svg"), squat("art/Squat.svg");
+  const std::vector<Svg::Sized> pictures = {
+      {&tower, 90, 650}, {&squat, 60, 20}, {&tower, 0, 300}, {&squat, 70, 129}, {&tower, 40, 128}};
+
+  const std::vector<std::optional<Bitmap>> drawn = Svg::RasterizeAll(pictures);
+
+  ASSERT_EQ(drawn.size(), pictures.size());
+  EXPECT_FALSE(drawn[2]) << "no width";
+  EXPECT_THROW(tower.Rasterize(0, 300), DataError);
+  for (const size_t i : {0, 1, 3, 4}) {
+    ASSERT_TRUE(drawn[i]) << i;
+    EXPECT_EQ(*drawn[i], pictures[i].svg->Rasterize(pictures[i].width, pictures[i].height)) << i;
+  }
+}
+
 }  // namespace
