@@ -1,31 +1,30 @@
-// The server's texts: a WebSocket message decoded as a packet, and an event's argument decoded into a message, as the
-// network manager does before it acts on one. Built with the whole game, the argument goes to the message of that
-// name; built of the readers alone, to a record with a field of each kind that messages have.
+// The server's texts, read as the client reads them: a WebSocket message decoded as a packet, and an event's argument
+// decoded into the message of the event's name, which is then printed for the log, as the network manager does before
+// it acts on one. The argument is decoded into a record with a field of each kind as well, for the kinds that no
+// message has yet.
 
+#include "Engine/Core/Json.h"
+#include "Game/NetSdk/Messages/ServerMessages.h"
 #include "Game/NetSdk/Wire/DictionaryUtils.h"
 #include "Platform/Net/Packet.h"
 #include "Target.h"
-
-#ifndef VELDRA_FUZZ_READERS_ONLY
-#include "Game/NetSdk/Messages/ServerMessages.h"
-#endif
 
 namespace {
 
 using namespace Platform;
 
+/// Returns false for an argument that does not fit, which the game drops with a warning.
 template <class Record>
-void DecodeAs(Record& record, const Engine::Value& argument) {
+bool DecodeAs(Record& record, const Engine::Value& argument) {
   try {
     TesNet::DictionaryUtils::Decode(record, argument);
   } catch (const Engine::DataError&) {
-    return;
+    return false;
   }
   // What is logged of each message that is let in.
-  (void)TesNet::DictionaryUtils::encode(record);
+  (void)Engine::ToJson(TesNet::DictionaryUtils::encode(record));
+  return true;
 }
-
-#ifdef VELDRA_FUZZ_READERS_ONLY
 
 struct Reward {
   void ListFields(TesNet::Fields& fields) {
@@ -62,13 +61,6 @@ struct Sample {
   std::optional<Reward> reward;
 };
 
-void DecodeArgument(const Packet::Event& event) {
-  Sample sample;
-  DecodeAs(sample, event.argument);
-}
-
-#else
-
 /// The message named, or for a name that is not one, another chosen by it, so that every decoder sees every argument.
 std::unique_ptr<TesNet::SCMessage> MessageFor(std::string_view name) {
   const auto factories = TesNet::ServerMessages();
@@ -80,11 +72,13 @@ std::unique_ptr<TesNet::SCMessage> MessageFor(std::string_view name) {
 
 void DecodeArgument(const Packet::Event& event) {
   const std::unique_ptr<TesNet::SCMessage> message = MessageFor(event.name);
-  DecodeAs(*message, event.argument);
-  (void)message->ToString();
+  if (DecodeAs(*message, event.argument)) {
+    (void)message->ClassName();
+    (void)message->ToString();
+  }
+  Sample sample;
+  DecodeAs(sample, event.argument);
 }
-
-#endif
 
 }  // namespace
 
