@@ -20,8 +20,6 @@
 #include "Game/Corvane/Core/BaseEnemy.h"
 #include "Game/Corvane/Core/LevelManager.h"
 #include "Game/Corvane/Core/QuickAccess/Player.h"
-#include "Game/Foundation/Helper.h"
-#include "Game/Menu/Hangar/StepBarSelectPlane.h"
 #include "Game/Menu/ShowPopUpChoose.h"
 #include "Platform/Storage/DataFolder.h"
 #include "Support/Bench.h"
@@ -96,11 +94,7 @@ void CountLoads(benchmark::State& state, const std::vector<LoadTime>& loads) {
 
 /// What the level popup's Play does, without the price: through "Loading" into the level. False if it never came.
 bool StartLevel(int number, int difficulty) {
-  ShowPopUpChoose::openLevel = number;
-  ShowPopUpChoose::modePlay = difficulty;
-  ShowPopUpChoose::isFightBoss = ShowPopUpChoose::isFightEndLess = false;
-  StepBarSelectPlane::isTryPlayGame = false;
-  Helper::isDemo = Helper::isAssaultMode = false;
+  ShowPopUpChoose::ChooseCampaignPlay(number, difficulty);
   Engine::Scenes::Load("Loading");
   const std::string level = "Level" + std::to_string(number);
   for (int frame = 0; frame < kMostLoadingFrames; ++frame) {

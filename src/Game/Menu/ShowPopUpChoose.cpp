@@ -43,6 +43,14 @@ void ShowOnly(int shown, const std::vector<Ref<Object>>& objects, size_t count) 
 
 REGISTER_COMPONENT(ShowPopUpChoose);
 
+void ShowPopUpChoose::ChooseCampaignPlay(int level, int difficulty) {
+  openLevel = level;
+  modePlay = difficulty;
+  isFightBoss = isFightEndLess = false;
+  StepBarSelectPlane::isTryPlayGame = false;
+  Helper::isDemo = Helper::isAssaultMode = false;
+}
+
 void ShowPopUpChoose::Describe(Engine::Schema<ShowPopUpChoose>& schema) {
   using Self = ShowPopUpChoose;
   schema.Field("TypesPackShop", &Self::TypesPackShop);

@@ -43,6 +43,10 @@ class ShowPopUpChoose : public Engine::Component {
 
   static void Describe(Engine::Schema<ShowPopUpChoose>& schema);
 
+  /// Leaves the play state as the map and the level popup do for a campaign level, without the price: "Loading" then
+  /// plays it. For the tools that stand in for a player's taps.
+  static void ChooseCampaignPlay(int level, int difficulty);
+
   // The counters.
   void UpdateStar();
   void UpdateGem();

@@ -6,8 +6,6 @@
 #include "Command.h"
 #include "Engine/Core/Value.h"
 #include "Engine/Scene/Scenes.h"
-#include "Game/Foundation/Helper.h"
-#include "Game/Menu/Hangar/StepBarSelectPlane.h"
 #include "Game/Menu/ShowPopUpChoose.h"
 #include "Stage.h"
 
@@ -30,11 +28,7 @@ const Command level("level", Command::Needs::RunningGame, [](Words& words) {
   const int number = TakeNumber(words, 1, kLevels, "a level");
   const int difficulty = TakeNumber(words, 0, kDifficulties - 1, "a difficulty");
   if (Engine::Scenes::ActiveName() != "Menu") throw Failure("scene Menu", Engine::Scenes::ActiveName());
-  ShowPopUpChoose::openLevel = number;
-  ShowPopUpChoose::modePlay = difficulty;
-  ShowPopUpChoose::isFightBoss = ShowPopUpChoose::isFightEndLess = false;
-  StepBarSelectPlane::isTryPlayGame = false;
-  Helper::isDemo = Helper::isAssaultMode = false;
+  ShowPopUpChoose::ChooseCampaignPlay(number, difficulty);
   Engine::Scenes::Load("Loading");
   Stage::RunFrames();
 });
