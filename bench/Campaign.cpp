@@ -270,32 +270,35 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
 }
 
-/// From the menu into the level, flown for a while. False if the level never came.
-bool PlayAWhile(int level) {
-  TimeLoad("Menu");
-  if (!StartLevel(level, kCrazy)) return false;
+/// From the menu into the level, flown for a while. False if the level never came. Gives the menu's load time.
+std::optional<double> PlayAWhile(int level) {
+  const double menu = TimeLoad("Menu").Total();
+  if (!StartLevel(level, kCrazy)) return std::nullopt;
   for (int frame = 0; frame < kFramesALevel && !LevelIsOver(); ++frame) {
     Shield();
     RunFrames(1);
     Engine::Renderer::Compose();
   }
-  return true;
+  return menu;
 }
 
 /// Levels 1 to 50 on Crazy in turn, and then 1 to 10 again. The peak must stay under 200 MB, and be no higher after
 /// fifty levels than after ten, within 10 %. The second round of ten tells a leak, which grows on every level, from
-/// what is kept of content once read. Run it alone, or it counts what other cases held.
+/// what is kept of content once read. The slowest return to the menu shows what the pictures let go of cost. Run it
+/// alone, or it counts what other cases held.
 void FiftyLevels(benchmark::State& state) {
   const Session session;
-  double afterOne = 0, afterTen = 0, afterFifty = 0;
+  double afterOne = 0, afterTen = 0, afterFifty = 0, slowestMenu = 0;
   constexpr int kReplayed = 10;
   for ([[maybe_unused]] auto iteration : state) {
     for (int round = 0, played = 0; round < 2; ++round) {
       for (int level = 1; level <= (round == 0 ? kLevels : kReplayed); ++level, ++played) {
-        if (!PlayAWhile(level)) {
+        const std::optional<double> menu = PlayAWhile(level);
+        if (!menu) {
           state.SkipWithError(("Level" + std::to_string(level) + " did not load").c_str());
           break;
         }
+        if (played > 0) slowestMenu = std::max(slowestMenu, *menu);
         if (played == 0) afterOne = PeakMegabytes();
         if (played + 1 == kReplayed) afterTen = PeakMegabytes();
         if (played + 1 == kLevels) afterFifty = PeakMegabytes();
@@ -308,6 +311,7 @@ void FiftyLevels(benchmark::State& state) {
   state.counters["peak_mb_after_50"] = afterFifty;
   state.counters["growth_percent"] = 100 * (afterFifty - afterTen) / afterTen;
   state.counters["peak_mb_after_10_more"] = afterReplay;
+  state.counters["slowest_menu_ms"] = slowestMenu;
 }
 
 BENCHMARK(CrazyLevel50)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "Engine/Render/Bitmap.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <type_traits>
@@ -107,6 +108,34 @@ void Bitmap::Fill(Pixel pixel) { std::ranges::fill(pixels_, pixel); }
 
 void Bitmap::Paste(const Bitmap& other, int x, int y) {
   for (int row = 0; row < other.height_; ++row) std::copy_n(&other.At(0, row), other.width_, &At(x, y + row));
+}
+
+Bitmap Bitmap::Part(const PixelRect& part) const {
+  Bitmap copy(part.width, part.height);
+  for (int row = 0; row < part.height; ++row) std::copy_n(&At(part.x, part.y + row), part.width, &copy.At(0, row));
+  return copy;
+}
+
+Bitmap Bitmap::WithMargin(int margin) const {
+  Bitmap framed(width_ + 2 * margin, height_ + 2 * margin);
+  framed.PasteWithMargin(*this, 0, margin);
+  return framed;
+}
+
+void Bitmap::PasteWithMargin(const Bitmap& rows, int top, int margin) {
+  const int width = rows.width_, pictureHeight = height_ - 2 * margin;
+  const auto copyRow = [&](int from, int to) {
+    const Pixel* source = &rows.At(0, from);
+    Pixel* target = &At(0, to);
+    std::fill_n(target, margin, source[0]);
+    std::copy_n(source, width, target + margin);
+    std::fill_n(target + margin + width, margin, source[width - 1]);
+  };
+  for (int row = 0; row < rows.height_; ++row) copyRow(row, margin + top + row);
+  for (int row = 0; row < margin; ++row) {
+    if (top == 0) copyRow(0, row);
+    if (top + rows.height_ == pictureHeight) copyRow(rows.height_ - 1, margin + pictureHeight + row);
+  }
 }
 
 Bitmap Bitmap::Resized(int width, int height) const {

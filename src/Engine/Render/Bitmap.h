@@ -72,6 +72,14 @@ class Bitmap {
   void Fill(Pixel pixel);
   /// `other` must fit.
   void Paste(const Bitmap& other, int x, int y);
+  /// A copy of that part, which must lie inside.
+  Bitmap Part(const PixelRect& part) const;
+  /// A copy with its outermost pixels repeated `margin` wide all round, so that filtering never reads past its edge.
+  Bitmap WithMargin(int margin) const;
+  /// For a bitmap made `2 * margin` wider and taller than a picture: pastes rows of the picture, from its row `top`, in
+  /// their place inside the margin, and repeats their outermost pixels into the margin beside them, and above or below
+  /// them when they are the picture's first or last rows. The rows must be as wide as the picture.
+  void PasteWithMargin(const Bitmap& rows, int top, int margin);
   /// Each new pixel is the average of those that it covers.
   Bitmap Resized(int width, int height) const;
   void MakeGrey();

@@ -113,14 +113,16 @@ Border Sprite::GetBorder() const { return SourceOrBlank().border; }
 Vec2 Sprite::Pivot() const { return SourceOrBlank().pivot; }
 int Sprite::Id() const { return SourceOrBlank().id; }
 
-Bitmap Sprite::Rasterize(int width, int height) const {
+Bitmap Sprite::Rasterize(int width, int height, int margin) const {
   const Source& source = SourceOrBlank();
-  if (source.svg) return source.svg->Rasterize(width, height);
+  if (source.svg) return source.svg->Rasterize(width, height, margin);
   // Enlarging pixels gains nothing over what the filter does when drawing them.
-  return source.bitmap.Resized(std::min(width, source.bitmap.Width()), std::min(height, source.bitmap.Height()));
+  Bitmap resized =
+      source.bitmap.Resized(std::min(width, source.bitmap.Width()), std::min(height, source.bitmap.Height()));
+  return margin > 0 ? resized.WithMargin(margin) : resized;
 }
 
-std::vector<std::optional<Bitmap>> Sprite::RasterizeAll(std::span<const Sized> sprites) {
+std::vector<std::optional<Bitmap>> Sprite::RasterizeAll(std::span<const Sized> sprites, int margin) {
   std::vector<std::optional<Bitmap>> drawn(sprites.size());
   std::vector<Svg::Sized> files;
   std::vector<size_t> fileSprites;
@@ -130,10 +132,10 @@ std::vector<std::optional<Bitmap>> Sprite::RasterizeAll(std::span<const Sized> s
       files.push_back({&*source.svg, width, height});
       fileSprites.push_back(i);
     } else {
-      drawn[i] = sprite->Rasterize(width, height);
+      drawn[i] = sprite->Rasterize(width, height, margin);
     }
   }
-  std::vector<std::optional<Bitmap>> drawnFiles = Svg::RasterizeAll(files);
+  std::vector<std::optional<Bitmap>> drawnFiles = Svg::RasterizeAll(files, margin);
   for (size_t i = 0; i < files.size(); ++i) drawn[fileSprites[i]] = std::move(drawnFiles[i]);
   return drawn;
 }

@@ -54,15 +54,16 @@ class Sprite {
 
   /// Tells sprites apart for as long as the process lives; 0 for none.
   int Id() const;
-  Bitmap Rasterize(int width, int height) const;
+  /// With its outermost pixels repeated `margin` wide all round.
+  Bitmap Rasterize(int width, int height, int margin = 0) const;
 
   /// A sprite to be drawn at a size.
   struct Sized {
     const Sprite* sprite = nullptr;
     int width = 0, height = 0;
   };
-  /// Several at once, on several threads; nothing for one that cannot be drawn.
-  static std::vector<std::optional<Bitmap>> RasterizeAll(std::span<const Sized> sprites);
+  /// Several at once, on several threads, each with its margin; nothing for one that cannot be drawn.
+  static std::vector<std::optional<Bitmap>> RasterizeAll(std::span<const Sized> sprites, int margin = 0);
 
  private:
   struct Source;

@@ -76,13 +76,13 @@ std::vector<float> Svg::Numbers(std::string_view attribute, std::initializer_lis
   return numbers;
 }
 
-Bitmap Svg::Rasterize(int width, int height) const {
-  std::vector<std::optional<Bitmap>> drawn = RasterizeAll(std::array{Sized{this, width, height}});
+Bitmap Svg::Rasterize(int width, int height, int margin) const {
+  std::vector<std::optional<Bitmap>> drawn = RasterizeAll(std::array{Sized{this, width, height}}, margin);
   if (!drawn.front()) throw ErrorAt(rootStart_, "it cannot be drawn");
   return std::move(*drawn.front());
 }
 
-std::vector<std::optional<Bitmap>> Svg::RasterizeAll(std::span<const Sized> pictures) {
+std::vector<std::optional<Bitmap>> Svg::RasterizeAll(std::span<const Sized> pictures, int margin) {
   // Every band of every picture, in order, so that the tallest do not wait for one another.
   struct Band {
     size_t picture;
@@ -92,8 +92,9 @@ std::vector<std::optional<Bitmap>> Svg::RasterizeAll(std::span<const Sized> pict
   std::vector<std::optional<Bitmap>> drawn(pictures.size());
   for (size_t i = 0; i < pictures.size(); ++i) {
     const Sized& picture = pictures[i];
-    // A picture of one band is drawn straight into its own bitmap.
-    if (picture.height > kBandRows) drawn[i].emplace(picture.width, picture.height);
+    // A picture of one band is drawn into a bitmap of its own, which is kept when there is no margin. The bands of a
+    // taller one go straight into their place in the picture.
+    if (picture.height > kBandRows) drawn[i].emplace(picture.width + 2 * margin, picture.height + 2 * margin);
     for (int top = 0; top < picture.height; top += kBandRows) bands.push_back({i, top});
   }
 
@@ -110,18 +111,20 @@ std::vector<std::optional<Bitmap>> Svg::RasterizeAll(std::span<const Sized> pict
       if (!rows || (drawn[index] && (rows->Width() != picture.width || rows->Height() != height))) {
         failed[index] = true;
       } else if (drawn[index]) {
-        drawn[index]->Paste(*rows, 0, top);
+        drawn[index]->PasteWithMargin(*rows, top, margin);
       } else {
-        drawn[index] = std::move(rows);
+        drawn[index] = margin > 0 ? rows->WithMargin(margin) : std::move(*rows);
       }
     }
   };
   if (bands.size() == 1) {
     work();  // a small picture is not worth a thread
   } else {
+    // This thread draws bands too, beside the others.
     const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
     std::vector<std::jthread> workers;
-    for (size_t i = 0; i < std::min<size_t>(threads, bands.size()); ++i) workers.emplace_back(work);
+    for (size_t i = 1; i < std::min<size_t>(threads, bands.size()); ++i) workers.emplace_back(work);
+    work();
   }
   for (size_t i = 0; i < pictures.size(); ++i) {
     if (failed[i]) drawn[i].reset();

@@ -28,11 +28,11 @@ class Svg {
     int width = 0, height = 0;
   };
 
-  /// Fills exactly that many pixels, so that tiles meet without a seam. A tall picture is drawn in bands of rows, on
-  /// several threads.
-  Bitmap Rasterize(int width, int height) const;
+  /// Fills exactly that many pixels, so that tiles meet without a seam, and repeats the outermost of them `margin` wide
+  /// all round. A tall picture is drawn in bands of rows, on several threads.
+  Bitmap Rasterize(int width, int height, int margin = 0) const;
   /// Several pictures at once, their bands shared out among the same threads; nothing for one that cannot be drawn.
-  static std::vector<std::optional<Bitmap>> RasterizeAll(std::span<const Sized> pictures);
+  static std::vector<std::optional<Bitmap>> RasterizeAll(std::span<const Sized> pictures, int margin = 0);
   /// Logs an error for each thing in the file that the rasteriser would silently get wrong.
   void Check() const;
 

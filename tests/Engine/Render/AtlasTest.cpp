@@ -18,6 +18,18 @@ constexpr int kSmallSide = 32;
 
 Sprite Plain(int side, uint8_t shade) { return Sprite::FromBitmap(Bitmap(side, side, {shade, shade, 0, 255})); }
 
+/// Where a region lies on its texture, in whole pixels.
+PixelRect PixelsOf(const AtlasRegion& region) {
+  const Vec2 size(region.texture->bitmap.Width(), region.texture->bitmap.Height());
+  const Vec2 corner = region.bottomLeft * size, span = region.span * size;
+  return {static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y + span.y)),
+          static_cast<int>(std::lround(span.x)), static_cast<int>(std::lround(-span.y))};
+}
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 /// The pixel at the middle of a region, as the texture holds it now.
 Pixel Middle(const AtlasRegion& region) {
   const Vec2 at = region.At(Vec2(0.5f)) * Vec2(region.texture->bitmap.Width(), region.texture->bitmap.Height());
@@ -88,18 +100,18 @@ TEST_F(AtlasTest, WhatWasAskedForInTheFrameStaysWhateverTheBudget) {
 }
 
 TEST_F(AtlasTest, APageLeftBehindGoesWhenANewOneIsNeeded) {
-  // Pictures that share a page; each size is a picture of its own, and one pixel less keeps it on its shelf.
-  constexpr int kSide = 600;
+  // Pictures that share a page; each size is a picture of its own.
+  constexpr int kSide = 500;
   const Sprite sprite = Plain(kSide, 90);
   int next = 0;
   std::set<int> pages;
   // Adds pictures up to the first that starts a page, and gives that page.
   const auto addUntilANewPage = [&] {
-    for (int added = 0; added < 64; ++added, ++next) {
+    for (int added = 0; added < 100; ++added, ++next) {
       const int page = atlas_.Get(sprite, kSide - next % 2, kSide - next / 2, false).texture->id;
       if (pages.insert(page).second && added > 0) return page;
     }
-    ADD_FAILURE() << "a page holds about 40 of them";
+    ADD_FAILURE() << "a page holds about 64 of them";
     return 0;
   };
   const auto idOf = [&](int i) { return atlas_.Get(sprite, kSide - i % 2, kSide - i / 2, false).texture->id; };
@@ -140,7 +152,7 @@ TEST_F(AtlasTest, AClearStartsAfresh) {
 
 // A frame that fills a page with new pictures and then needs another must not let go of the page it drew them on.
 TEST_F(AtlasTest, APageGivenOutInThisFrameStays) {
-  constexpr int kSide = 600;
+  constexpr int kSide = 500;
   const Sprite sprite = Plain(kSide, 90);
   int next = 0;
   std::set<int> pages;
@@ -155,7 +167,7 @@ TEST_F(AtlasTest, APageGivenOutInThisFrameStays) {
   atlas_.NextFrame();
   ASSERT_EQ(add(), second);  // a new picture on the second page, in this frame
   ++next;
-  for (int added = 0; added < 64; ++added, ++next) {
+  for (int added = 0; added < 100; ++added, ++next) {
     if (pages.insert(add()).second) break;
   }
   const std::vector<int> released = atlas_.TakeReleased();
@@ -207,4 +219,57 @@ TEST_F(AtlasTest, GatheringPastTheBudgetLetsGoOfTheOldestAsOneByOneWould) {
   EXPECT_EQ(IdOf(2), third);
   EXPECT_NE(IdOf(1), second);
   EXPECT_EQ(Middle(Large(5)), (Pixel{200, 200, 0, 255}));
+}
+
+TEST_F(AtlasTest, PicturesOfManySizesShareAPageClosely) {
+  const Sprite sprite = Plain(256, 90);
+  std::vector<PixelRect> places;
+  int64_t framedArea = 0;
+  for (int i = 0; i < 400; ++i) {
+    // Every few pixels another height, which rows of pictures of about one height would pack badly.
+    const int width = 8 + i * 37 % 150, height = 8 + i * 53 % 190;
+    const AtlasRegion region = atlas_.Get(sprite, width, height, false);
+    places.push_back(PixelsOf(region));
+    framedArea += int64_t{width + 2} * (height + 2);
+    EXPECT_EQ(Middle(region), (Pixel{90, 90, 0, 255})) << i;
+  }
+  EXPECT_EQ(atlas_.Pages(), 1u);
+  EXPECT_LT(atlas_.UsedRows(), framedArea / Atlas::kPageSide * 5 / 4);
+  for (size_t i = 0; i < places.size(); ++i) {
+    for (size_t j = i + 1; j < places.size(); ++j) ASSERT_FALSE(Overlap(places[i], places[j])) << i << " and " << j;
+  }
+}
+
+TEST_F(AtlasTest, PicturesNotDrawnLatelyGiveUpTheirRoomBeforeThePageTakesNewRows) {
+  constexpr int kSide = 100, kRow = 40;
+  const Sprite sprite = Plain(256, 90);
+  // Each size is a picture of its own: a row across the page, 100 to 139 pixels tall.
+  const auto inRow = [&](int i) -> const AtlasRegion& { return atlas_.Get(sprite, kSide, kSide + i, false); };
+  for (int i = 0; i < kRow; ++i) inRow(i);
+  const int firstRows = atlas_.UsedRows();
+  EXPECT_EQ(firstRows, kSide + kRow + 1);
+
+  // Drawn lately, they keep their room, and shorter pictures that fit no hole below them take new rows.
+  atlas_.NextFrame();
+  for (int i = 0; i < 20; ++i) atlas_.Get(sprite, kSide, 50 - i, false);
+  const int secondRows = atlas_.UsedRows();
+  EXPECT_GT(secondRows, firstRows);
+
+  // A minute later, only the first of the row has been drawn since.
+  for (int frame = 0; frame <= Atlas::kRecentFrames; ++frame) {
+    atlas_.NextFrame();
+    inRow(0);
+  }
+  const AtlasRegion kept = inRow(0);
+  const int rasterized = atlas_.RasterizedSprites();
+  for (int i = 0; i < 20; ++i) {
+    const AtlasRegion& region = atlas_.Get(sprite, kSide, 120 + i, true);
+    EXPECT_EQ(Middle(region), (Pixel{90, 90, 0, 255}.Greyed())) << i;
+  }
+  EXPECT_EQ(atlas_.UsedRows(), secondRows) << "in the room of the row's pictures not drawn lately";
+  EXPECT_EQ(atlas_.RasterizedSprites(), rasterized + 20);
+  EXPECT_EQ(inRow(0).bottomLeft, kept.bottomLeft) << "drawn lately, so it stays where it was";
+  EXPECT_EQ(atlas_.RasterizedSprites(), rasterized + 20);
+  EXPECT_EQ(Middle(inRow(kRow - 1)), (Pixel{90, 90, 0, 255})) << "one that gave up its room comes back when asked for";
+  EXPECT_EQ(atlas_.RasterizedSprites(), rasterized + 21);
 }

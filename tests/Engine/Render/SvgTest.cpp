@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Engine/Render/Svg.h"
@@ -61,14 +63,36 @@ TEST_F(SvgTest, PicturesDrawnTogetherComeOutAsEachDrawnAloneAndOneThatCannotBeDr
   const std::vector<Svg::Sized> pictures = {
       {&tower, 90, 650}, {&squat, 60, 20}, {&tower, 0, 300}, {&squat, 70, 129}, {&tower, 40, 128}};
 
-  const std::vector<std::optional<Bitmap>> drawn = Svg::RasterizeAll(pictures);
+  // With a margin, the bands of a tall picture go straight into their place inside it.
+  for (const int margin : {0, 2}) {
+    const std::vector<std::optional<Bitmap>> drawn = Svg::RasterizeAll(pictures, margin);
 
-  ASSERT_EQ(drawn.size(), pictures.size());
-  EXPECT_FALSE(drawn[2]) << "no width";
-  EXPECT_THROW(tower.Rasterize(0, 300), DataError);
-  for (const size_t i : {0, 1, 3, 4}) {
-    ASSERT_TRUE(drawn[i]) << i;
-    EXPECT_EQ(*drawn[i], pictures[i].svg->Rasterize(pictures[i].width, pictures[i].height)) << i;
+    ASSERT_EQ(drawn.size(), pictures.size());
+    EXPECT_FALSE(drawn[2]) << "no width";
+    EXPECT_THROW(tower.Rasterize(0, 300), DataError);
+    for (const size_t i : {0, 1, 3, 4}) {
+      ASSERT_TRUE(drawn[i]) << i;
+      const Bitmap alone = pictures[i].svg->Rasterize(pictures[i].width, pictures[i].height);
+      EXPECT_EQ(*drawn[i], alone.WithMargin(margin)) << i << " with a margin of " << margin;
+    }
+  }
+}
+
+TEST_F(SvgTest, AMarginRepeatsTheOutermostPixels) {
+  Bitmap picture(2, 2);
+  picture.At(0, 0) = {10, 0, 0, 255};
+  picture.At(1, 0) = {20, 0, 0, 255};
+  picture.At(0, 1) = {30, 0, 0, 255};
+  picture.At(1, 1) = {40, 0, 0, 255};
+  const Bitmap framed = picture.WithMargin(2);
+
+  ASSERT_EQ(framed.Width(), 6);
+  ASSERT_EQ(framed.Height(), 6);
+  // Each pixel of the frame is the nearest pixel of the picture.
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      EXPECT_EQ(framed.At(x, y), picture.At(std::clamp(x - 2, 0, 1), std::clamp(y - 2, 0, 1))) << x << ", " << y;
+    }
   }
 }
 
