@@ -9,6 +9,7 @@
 #include "Engine/Core/Content.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Strings.h"
+#include "Engine/Render/SvgRows.h"
 
 namespace Engine {
 namespace {
@@ -60,6 +61,15 @@ Svg::Svg(const std::string& file) : text_(Content::ReadText(file)), path_(Conten
   viewBox_ = box.empty() ? Bounds{{0, 0}, size_} : Bounds{{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}};
   if (std::min({size_.x, size_.y, viewBox_.Size().x, viewBox_.Size().y}) <= 0)
     throw ErrorAt(rootStart_, "<svg> needs a viewBox, or a width and a height");
+
+  closeStart_ = text_.rfind("</svg>");
+  if (text_[rootEnd_] == '>' && closeStart_ != kNowhere && closeStart_ > rootEnd_) {
+    pieces_ = PiecesOf(std::string_view(text_).substr(rootEnd_ + 1, closeStart_ - rootEnd_ - 1));
+    // A stroke reaches half its width past the shape, and a mitred corner farther.
+    strokeReach_ = 2 * WidestStroke(text_);
+  } else {
+    closeStart_ = kNowhere;
+  }
 }
 
 std::vector<float> Svg::Numbers(std::string_view attribute, std::initializer_list<size_t> counts) const {
@@ -139,7 +149,20 @@ std::optional<Bitmap> Svg::RasterizeRows(int width, int height, int top, int row
   const std::string sizing =
       fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")", width, rows,
                   viewBox_.min.x, viewBox_.min.y + down(top), viewBox_.Size().x, down(rows));
-  return Bitmap::FromSvg(std::string(text_).insert(rootEnd_, sizing));
+  if (closeStart_ == kNowhere) return Bitmap::FromSvg(std::string(text_).insert(rootEnd_, sizing));
+  // A band is drawn from the shapes that reach it alone: the rasteriser passes every row of the band for every shape.
+  const float pixel = down(1);
+  const float from = viewBox_.min.y + down(top) - strokeReach_ - 2 * pixel;
+  const float to = viewBox_.min.y + down(top + rows) + strokeReach_ + 2 * pixel;
+  std::string band = text_.substr(0, rootEnd_);
+  band += sizing;
+  band += '>';
+  const std::string_view inside = std::string_view(text_).substr(rootEnd_ + 1);
+  for (const SvgPiece& piece : pieces_) {
+    if (!piece.rows || piece.rows->Overlaps(from, to)) band += inside.substr(piece.start, piece.end - piece.start);
+  }
+  band += std::string_view(text_).substr(closeStart_);
+  return Bitmap::FromSvg(band);
 }
 
 void Svg::Check() const {

@@ -8,6 +8,7 @@
 
 #include "Engine/Core/Value.h"
 #include "Engine/Render/Bitmap.h"
+#include "Engine/Render/SvgRows.h"
 
 namespace Engine {
 
@@ -44,6 +45,10 @@ class Svg {
   std::string text_;
   std::string path_;
   size_t rootStart_ = 0, rootEnd_ = 0;
+  /// Where `</svg>` starts; nowhere when the file is not cut into pieces.
+  size_t closeStart_ = 0;
+  std::vector<SvgPiece> pieces_;
+  float strokeReach_ = 0;
   Vec2 size_{0};
   Bounds viewBox_;
 };

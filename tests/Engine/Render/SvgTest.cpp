@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <filesystem>
 
 #include <fmt/format.h>
 
+#include "Engine/Core/Content.h"
+#include "Engine/Core/Strings.h"
 #include "Engine/Render/Svg.h"
+#include "Engine/Render/SvgRows.h"
 #include "Support/EngineTest.h"
 
 namespace {
@@ -93,6 +97,101 @@ TEST_F(SvgTest, AMarginRepeatsTheOutermostPixels) {
     for (int x = 0; x < 6; ++x) {
       EXPECT_EQ(framed.At(x, y), picture.At(std::clamp(x - 2, 0, 1), std::clamp(y - 2, 0, 1))) << x << ", " << y;
     }
+  }
+}
+
+TEST(SvgRowsTest, AShapeReachesTheRowsOfItsPointsAndControlPoints) {
+  const struct {
+    std::string_view tag;
+    std::optional<SvgRows> rows;
+  } cases[] = {
+      {R"t(<circle cx="5" cy="40" r="8"/>)t", SvgRows{32, 48}},
+      {R"t(<ellipse cx="5" cy="40" rx="30" ry="2"/>)t", SvgRows{38, 42}},
+      {R"t(<rect x="1" y="-5" width="3" height="10"/>)t", SvgRows{-5, 5}},
+      {R"t(<line x1="0" y1="9" x2="4" y2="-1"/>)t", SvgRows{-1, 9}},
+      {R"t(<polygon points="0,0 10,20 5-3"/>)t", SvgRows{-3, 20}},
+      // Relative moves and lines, repeats after a move, run-together numbers, and a horizontal and vertical line.
+      {R"t(<path d="m10 10 5 5l.5.5-1-20h4v30z"/>)t", SvgRows{-4.5f, 25.5f}},
+      // A curve is bounded by its control points, relative ones from where it starts.
+      {R"t(<path d="M0 0C0 -10 5 30 5 5s1 8 2 2Q3 -7 4 4t1 1"/>)t", SvgRows{-10, 30}},
+      // An arc keeps within its radii of its ends; its flags may run into the numbers after them.
+      {R"t(<path d="M0 100a5 5 0 011 1"/>)t", SvgRows{95, 106}},
+      {R"t(<path transform="translate(3 -100)" d="M0 100V150"/>)t", SvgRows{0, 50}},
+      {R"t(<path transform="translate(3)" d="M0 100V150"/>)t", SvgRows{100, 150}},
+      {R"t(<path transform="rotate(30)" d="M0 100V150"/>)t", std::nullopt},
+      {R"t(<path d="L0 100"/>)t", std::nullopt},
+      {R"t(<path d="M0 100 L5"/>)t", std::nullopt},
+      {R"t(<path d="M0 100 X5 5"/>)t", std::nullopt},
+      {R"t(<text y="5">x</text>)t", std::nullopt},
+  };
+  for (const auto& [tag, rows] : cases) {
+    const std::optional<SvgRows> found = RowsOfShape(tag);
+    ASSERT_EQ(found.has_value(), rows.has_value()) << tag;
+    if (!rows) continue;
+    EXPECT_NEAR(found->top, rows->top, 1e-4) << tag;
+    EXPECT_NEAR(found->bottom, rows->bottom, 1e-4) << tag;
+  }
+}
+
+TEST(SvgRowsTest, GroupsAreCutIntoTheirShapesAndAnythingElseIsKeptWhole) {
+  const std::string_view inside = R"t(
+  <!-- a comment -->
+  <radialGradient id="glow"><stop offset="0" stop-color="#fff"/></radialGradient>
+  <g opacity="0.5"><circle cy="10" r="1"/><circle cy="90" r="1"/></g>
+  <g transform="scale(2)"><circle cy="10" r="1"/></g>
+  <path d="bad"/>
+)t";
+  const std::vector<SvgPiece> pieces = PiecesOf(inside);
+  std::vector<std::string> kept, shapes;
+  for (const SvgPiece& piece : pieces) {
+    const std::string text(Trim(inside.substr(piece.start, piece.end - piece.start)));
+    EXPECT_EQ(text.find("comment"), std::string::npos) << "comments are left out";
+    if (!text.empty()) (piece.rows ? shapes : kept).push_back(text);
+  }
+  EXPECT_EQ(shapes, (std::vector<std::string>{R"t(<circle cy="10" r="1"/>)t", R"t(<circle cy="90" r="1"/>)t"}));
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_TRUE(kept[0].starts_with("<radialGradient") && kept[0].ends_with(R"t(<g opacity="0.5">)t")) << kept[0];
+  EXPECT_TRUE(kept[1].starts_with("</g>") && kept[1].find("scale(2)") != std::string::npos &&
+              kept[1].ends_with(R"t(<path d="bad"/>)t"))
+      << kept[1];
+}
+
+// Bands drawn from the whole file, which the rasteriser draws as it draws those that leave out the shapes outside them.
+Bitmap DrawnFromTheWholeFile(const std::string& file, const Svg& svg, int width, int height) {
+  constexpr int kBandRows = 128;
+  const std::string text = Content::ReadText(file);
+  const size_t rootEnd = text.find('>', text.find("<svg"));
+  const Bounds& box = svg.ViewBox();
+  const auto down = [&](int pixels) { return static_cast<float>(double{box.Size().y} * pixels / height); };
+  Bitmap whole(width, height);
+  for (int top = 0; top < height; top += kBandRows) {
+    const int rows = std::min(kBandRows, height - top);
+    const std::string sizing =
+        fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")", width, rows,
+                    box.min.x, box.min.y + down(top), box.Size().x, down(rows));
+    if (const std::optional<Bitmap> band = Bitmap::FromSvg(std::string(text).insert(rootEnd, sizing)))
+      whole.Paste(*band, 0, top);
+  }
+  return whole;
+}
+
+// The game's own art, each file three bands tall and the tallest at a window's width: not one pixel may differ.
+TEST_F(SvgTest, ShapesLeftOutOfABandChangeNoPixelOfIt) {
+  std::vector<std::pair<std::string, int>> pictures;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator("content/art")) {
+    if (entry.path().extension() == ".svg")
+      pictures.emplace_back(std::filesystem::relative(entry.path(), "content").generic_string(), 0);
+  }
+  ASSERT_GT(pictures.size(), 100u);
+  for (const std::string file : {"art/scenery/CloudDeck.svg", "art/scenery/ground/Fortress.svg"})
+    pictures.emplace_back(file, 405);
+
+  for (const auto& [file, wide] : pictures) {
+    const Svg svg(file);
+    const Vec2 size = svg.Size();
+    const int height = wide > 0 ? static_cast<int>(size.y * wide / size.x) : 260;
+    const int width = wide > 0 ? wide : std::clamp(static_cast<int>(size.x * height / size.y), 1, 720);
+    EXPECT_TRUE(svg.Rasterize(width, height) == DrawnFromTheWholeFile(file, svg, width, height)) << file;
   }
 }
 

@@ -1,0 +1,328 @@
+#include "Engine/Render/SvgRows.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Strings.h"
+
+namespace Engine {
+namespace {
+
+constexpr size_t kNowhere = std::string_view::npos;
+
+std::string_view NameOf(std::string_view tag) {
+  const std::string_view name = tag.substr(1);
+  return name.substr(0, std::ranges::find_if(name, [](char c) {
+                          return std::isspace(static_cast<unsigned char>(c)) || c == '/';
+                        }) - name.begin());
+}
+
+std::optional<std::string_view> AttributeIn(std::string_view tag, std::string_view name) {
+  const std::string opening = std::string(name) + '=';
+  for (size_t at = tag.find(opening, 1); at != kNowhere; at = tag.find(opening, at + 1)) {
+    const std::string_view quoted = tag.substr(at + opening.size());
+    if (!std::isspace(static_cast<unsigned char>(tag[at - 1])) || quoted.empty()) continue;
+    const size_t end = quoted.find(quoted.front(), 1);
+    if (end == kNowhere) return std::nullopt;
+    return quoted.substr(1, end - 1);
+  }
+  return std::nullopt;
+}
+
+/// Reads the numbers of path data or a list of points one by one, as the format allows them to be run together:
+/// "1.5.5" is two numbers, and so is "3-4".
+class NumberReader {
+ public:
+  explicit NumberReader(std::string_view text) : text_(text) {}
+
+  void SkipSeparators() {
+    while (at_ < text_.size() && (std::isspace(static_cast<unsigned char>(text_[at_])) || text_[at_] == ',')) ++at_;
+  }
+  bool AtNumber() {
+    SkipSeparators();
+    return at_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[at_])) || text_[at_] == '-' ||
+                                  text_[at_] == '+' || text_[at_] == '.');
+  }
+  std::optional<double> Number() {
+    if (!AtNumber()) return std::nullopt;
+    if (text_[at_] == '+') ++at_;
+    double number = 0;
+    const auto [end, error] = std::from_chars(text_.data() + at_, text_.data() + text_.size(), number);
+    if (error != std::errc() || !std::isfinite(number)) return std::nullopt;
+    at_ = end - text_.data();
+    return number;
+  }
+  /// An arc's flag is one digit, which may run into what follows.
+  std::optional<double> Flag() {
+    SkipSeparators();
+    if (at_ >= text_.size() || (text_[at_] != '0' && text_[at_] != '1')) return std::nullopt;
+    return text_[at_++] - '0';
+  }
+  std::optional<char> Command() {
+    SkipSeparators();
+    if (at_ >= text_.size() || !std::isalpha(static_cast<unsigned char>(text_[at_]))) return std::nullopt;
+    return text_[at_++];
+  }
+  bool AtEnd() {
+    SkipSeparators();
+    return at_ >= text_.size();
+  }
+
+ private:
+  std::string_view text_;
+  size_t at_ = 0;
+};
+
+struct Extent {
+  double top = INFINITY, bottom = -INFINITY;
+
+  void Add(double y) {
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  void Add(double y, double reach) {
+    Add(y - reach);
+    Add(y + reach);
+  }
+};
+
+int ArgumentsOf(char command) {
+  switch (std::tolower(static_cast<unsigned char>(command))) {
+    case 'm':
+    case 'l':
+    case 't':
+      return 2;
+    case 'h':
+    case 'v':
+      return 1;
+    case 'c':
+      return 6;
+    case 's':
+    case 'q':
+      return 4;
+    case 'a':
+      return 7;
+    case 'z':
+      return 0;
+    default:
+      return -1;
+  }
+}
+
+// Every point that the path goes through or is pulled towards, in absolute coordinates.
+std::optional<Extent> ExtentOfPath(std::string_view data) {
+  NumberReader reader(data);
+  Extent extent;
+  double x = 0, y = 0, startX = 0, startY = 0;
+  std::optional<char> command = reader.Command();
+  if (!command || std::tolower(static_cast<unsigned char>(*command)) != 'm') return std::nullopt;
+  while (command) {
+    const int count = ArgumentsOf(*command);
+    if (count < 0) return std::nullopt;
+    const bool relative = std::islower(static_cast<unsigned char>(*command));
+    const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(*command)));
+    // A command's arguments may repeat; after a move, the repeats are lines.
+    do {
+      std::array<double, 7> a{};
+      for (int i = 0; i < count; ++i) {
+        const std::optional<double> number = kind == 'a' && (i == 3 || i == 4) ? reader.Flag() : reader.Number();
+        if (!number) return std::nullopt;
+        a[i] = *number;
+      }
+      const double baseX = relative ? x : 0, baseY = relative ? y : 0;
+      switch (kind) {
+        case 'z':
+          x = startX, y = startY;
+          break;
+        case 'h':
+          x = baseX + a[0];
+          break;
+        case 'v':
+          y = baseY + a[0];
+          break;
+        case 'a': {
+          const double toX = baseX + a[5], toY = baseY + a[6];
+          // The arc keeps within its radii of both ends, and within the distance between them once the radii are
+          // enlarged to reach.
+          const double reach = std::max({std::abs(a[0]), std::abs(a[1]), std::hypot(toX - x, toY - y)});
+          extent.Add(y, reach);
+          extent.Add(toY, reach);
+          x = toX, y = toY;
+          break;
+        }
+        default:
+          // The control points come first, and the end point last.
+          for (int i = 1; i < count; i += 2) extent.Add(baseY + a[i]);
+          x = baseX + a[count - 2], y = baseY + a[count - 1];
+      }
+      extent.Add(y);
+      if (kind == 'm') {
+        startX = x, startY = y;
+        command = relative ? 'l' : 'L';
+      }
+    } while (count > 0 && reader.AtNumber());
+    if (reader.AtEnd()) break;
+    command = reader.Command();
+    if (!command) return std::nullopt;
+  }
+  return extent;
+}
+
+std::optional<Extent> ExtentOfPoints(std::string_view points) {
+  NumberReader reader(points);
+  Extent extent;
+  while (reader.AtNumber()) {
+    const std::optional<double> x = reader.Number(), y = reader.Number();
+    if (!x || !y) return std::nullopt;
+    extent.Add(*y);
+  }
+  if (!reader.AtEnd()) return std::nullopt;
+  return extent;
+}
+
+std::optional<double> NumberIn(std::string_view tag, std::string_view name, double otherwise) {
+  const std::optional<std::string_view> text = AttributeIn(tag, name);
+  if (!text) return otherwise;
+  return ParseReal(ReplaceAll(Trim(*text), "px", ""));
+}
+
+std::optional<Extent> ExtentOf(std::string_view tag, std::string_view name) {
+  const auto number = [&](std::string_view attribute) { return NumberIn(tag, attribute, 0); };
+  const auto spanning = [](std::optional<double> from, std::optional<double> reach) -> std::optional<Extent> {
+    if (!from || !reach) return std::nullopt;
+    Extent extent;
+    extent.Add(*from, std::abs(*reach));
+    return extent;
+  };
+  if (name == "path") {
+    const std::optional<std::string_view> data = AttributeIn(tag, "d");
+    return data ? ExtentOfPath(*data) : std::nullopt;
+  }
+  if (name == "circle") return spanning(number("cy"), number("r"));
+  if (name == "ellipse") return spanning(number("cy"), number("ry"));
+  if (name == "rect") {
+    const std::optional<double> top = number("y"), height = number("height");
+    if (!top || !height) return std::nullopt;
+    return Extent{std::min(*top, *top + *height), std::max(*top, *top + *height)};
+  }
+  if (name == "line") {
+    const std::optional<double> from = number("y1"), to = number("y2");
+    if (!from || !to) return std::nullopt;
+    return Extent{std::min(*from, *to), std::max(*from, *to)};
+  }
+  if (name == "polygon" || name == "polyline") {
+    const std::optional<std::string_view> points = AttributeIn(tag, "points");
+    return points ? ExtentOfPoints(*points) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// How far a translation moves the shape down; nothing for any other transform.
+std::optional<double> DownwardShift(std::string_view tag) {
+  const std::optional<std::string_view> transform = AttributeIn(tag, "transform");
+  if (!transform) return 0.0;
+  constexpr std::string_view kTranslate = "translate(";
+  const std::string_view text = Trim(*transform);
+  if (!text.starts_with(kTranslate) || !text.ends_with(')')) return std::nullopt;
+  NumberReader reader(text.substr(kTranslate.size(), text.size() - kTranslate.size() - 1));
+  const std::optional<double> x = reader.Number();
+  const std::optional<double> y = reader.AtNumber() ? reader.Number() : 0.0;
+  if (!x || !y || !reader.AtEnd()) return std::nullopt;
+  return *y;
+}
+
+// Where the element that starts at `open` ends, after its closing tag, or nowhere.
+size_t EndOfElement(std::string_view text, size_t open) {
+  int depth = 0;
+  for (size_t at = open; at != kNowhere && at < text.size(); at = text.find('<', at)) {
+    if (text.substr(at).starts_with("<!--")) {
+      at = text.find("-->", at);
+      continue;
+    }
+    const size_t close = text.find('>', at);
+    if (close == kNowhere) return kNowhere;
+    if (text[at + 1] == '/') {
+      --depth;
+    } else if (text[close - 1] != '/') {
+      ++depth;
+    }
+    at = close + 1;
+    if (depth == 0) return at;
+  }
+  return kNowhere;
+}
+
+}  // namespace
+
+std::vector<SvgPiece> PiecesOf(std::string_view inside) {
+  std::vector<SvgPiece> pieces;
+  const auto keep = [&](size_t start, size_t end) {
+    if (end <= start) return;
+    // Neighbours that every band keeps are one piece.
+    if (!pieces.empty() && !pieces.back().rows && pieces.back().end == start) {
+      pieces.back().end = end;
+    } else {
+      pieces.push_back({start, end, std::nullopt});
+    }
+  };
+  size_t at = 0;
+  while (at < inside.size()) {
+    const size_t open = inside.find('<', at);
+    if (open == kNowhere) break;
+    keep(at, open);
+    if (inside.substr(open).starts_with("<!--")) {
+      const size_t end = inside.find("-->", open);
+      if (end == kNowhere) break;
+      at = end + 3;
+      continue;
+    }
+    const size_t close = inside.find('>', open);
+    if (close == kNowhere) break;
+    const std::string_view tag = inside.substr(open, close + 1 - open);
+    const bool selfClosing = inside[close - 1] == '/';
+    if (tag[1] == '/' || (NameOf(tag) == "g" && !selfClosing && !AttributeIn(tag, "transform"))) {
+      keep(open, close + 1);  // a group's own tags; its children are pieces of their own
+      at = close + 1;
+    } else if (selfClosing) {
+      if (const std::optional<SvgRows> rows = RowsOfShape(tag)) {
+        pieces.push_back({open, close + 1, rows});
+      } else {
+        keep(open, close + 1);
+      }
+      at = close + 1;
+    } else {
+      const size_t end = EndOfElement(inside, open);
+      if (end == kNowhere) break;
+      keep(open, end);
+      at = end;
+    }
+  }
+  // What could not be read stays as it is, for the rasteriser to make of it what it did before.
+  keep(at, inside.size());
+  return pieces;
+}
+
+float WidestStroke(std::string_view text) {
+  double widest = 1;
+  for (const std::string_view name : {"stroke-width=\"", "stroke-width:"}) {
+    for (size_t at = text.find(name); at != kNowhere; at = text.find(name, at + 1)) {
+      NumberReader reader(text.substr(at + name.size()));
+      if (const std::optional<double> width = reader.Number()) widest = std::max(widest, *width);
+    }
+  }
+  return static_cast<float>(widest);
+}
+
+std::optional<SvgRows> RowsOfShape(std::string_view tag) {
+  const std::optional<Extent> extent = ExtentOf(tag, NameOf(tag));
+  const std::optional<double> shift = DownwardShift(tag);
+  if (!extent || !shift || !(extent->top <= extent->bottom)) return std::nullopt;
+  return SvgRows{static_cast<float>(extent->top + *shift), static_cast<float>(extent->bottom + *shift)};
+}
+
+}  // namespace Engine
