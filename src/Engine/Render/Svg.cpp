@@ -19,7 +19,7 @@ constexpr size_t kNowhere = std::string_view::npos;
 // out the same whatever the machine.
 constexpr int kBandRows = 128;
 // Each thread's allocator keeps what its largest band needed for the rest of the run, 1.5 to 2 MB a thread. A battle's
-// first frame draws three backdrops of 15 bands each, which eight threads share out well.
+// first frame draws three backdrops of 15 bands each, which eight threads, the calling one among them, share out well.
 constexpr int kMostThreads = 8;
 constexpr std::string_view kUnsupported[] = {"<use",     "<text",   "<image",  "<clipPath", "<mask",
                                              "<pattern", "<filter", "<symbol", "<marker",   "<svg"};
