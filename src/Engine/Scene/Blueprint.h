@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,21 @@ struct Blueprint {
   static std::shared_ptr<const Blueprint> OfFile(const std::string& file);
   /// `definition` has had its variables filled in.
   static Blueprint Of(const Value& definition);
+  /// What a template field gives: the name of a template, or an object written in place.
+  static Blueprint OfTemplate(const Value& from);
+
+  /// While one lives, `OfTemplate` takes what it worked out ahead, on several threads, instead of working it out again.
+  /// It works out what the fields of a blueprint could give a template field, each text that names a template and each
+  /// map that uses one, and what their fields could give in turn. One in error is left for `OfTemplate` to report.
+  class Ahead {
+   public:
+    /// `wanted` tells those that need working out; it is asked on other threads while the constructor runs. A blueprint
+    /// worked through before is passed over, as what it could give was asked for when it was built.
+    Ahead(const std::shared_ptr<const Blueprint>& blueprint, const std::function<bool(const Value&)>& wanted);
+    Ahead(const Ahead&) = delete;
+    Ahead& operator=(const Ahead&) = delete;
+    ~Ahead();
+  };
 
   /// Whether the template in `file` can only be used with arguments.
   static bool NeedsArguments(const std::string& file);

@@ -14,6 +14,8 @@ namespace {
 // at exit the statics that components use may already be gone.
 auto& built = *new std::map<std::string, std::unique_ptr<Object>>;
 
+std::string KeyOf(const Value& from) { return from.IsMap() ? ToJson(from) : from.AsText(); }
+
 }  // namespace
 
 Template Template::Load(std::string_view name) { return FromValue(name); }
@@ -27,11 +29,10 @@ std::vector<Template> Template::AllLoaded() {
 
 Template Template::FromValue(const Value& from) {
   if (from.IsNull()) return {};
-  const std::string key = from.IsMap() ? ToJson(from) : from.AsText();
+  const std::string key = KeyOf(from);
   if (const auto known = built.find(key); known != built.end()) return *known->second;
 
-  const Value definition = from.IsMap() ? from : Value(Value::Map{{"use", from}}).At(from.GetOrigin());
-  const Blueprint blueprint = Blueprint::Of(definition);
+  const Blueprint blueprint = Blueprint::OfTemplate(from);
   // Known before its fields are read, because one of them may name this very template.
   Object& root = *(built[key] = std::make_unique<Object>(""));
   try {
@@ -42,6 +43,11 @@ Template Template::FromValue(const Value& from) {
   }
   Lifecycle::Assemble(root);
   return root;
+}
+
+Blueprint::Ahead Template::WorkOutAhead(const std::shared_ptr<const Blueprint>& blueprint) {
+  // Read on other threads while the calling one waits, so that nothing is built meanwhile.
+  return {blueprint, [](const Value& from) { return !built.contains(KeyOf(from)); }};
 }
 
 Value Template::ToValue() const { return *this ? Value(Get()->Name()) : Value(); }

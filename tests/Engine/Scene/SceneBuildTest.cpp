@@ -1,5 +1,6 @@
 #include "Engine/Core/Variables.h"
 #include "Engine/Scene/Describe.h"
+#include "Engine/Scene/Template.h"
 #include "Support/EngineTest.h"
 #include "Support/Probe.h"
 
@@ -84,6 +85,24 @@ children:
 )");
   EXPECT_THAT([] { Scenes::Build("Porch"); },
               testing::ThrowsMessage<DataError>(HasSubstr("could be 'Left' or 'Right'")));
+}
+
+// The templates that fields name are worked out ahead on other threads, in another order than the build asks for them.
+// Each must still come out as if it was worked out where the build first asks for it: a name's object is placed there,
+// and an object written in place, alike elsewhere, reports the place that was built.
+TEST_F(SceneBuildTest, ATemplateWorkedOutAheadComesOutAsWhereItIsFirstAskedFor) {
+  AddFile("templates/Jet.yaml", "Probe: {text: jet}");
+  AddFile("templates/Hangar.yaml", "Probe: {spawn: Jet}");
+  LoadSceneText("children:\n  - {name: A, Probe: {spawn: Hangar}}\n  - {name: B, Probe: {spawn: Jet}}\n");
+  EXPECT_THAT(Template::Load("Jet")->WrittenAt().ToString(), testing::EndsWith("Hangar.yaml:1"));
+  EXPECT_EQ(Named("B")->Get<Probe>()->spawn, Template::Load("Jet"));
+  EXPECT_EQ(Template::Load("Jet")->Get<Probe>()->text, "jet");
+
+  AddFile("templates/Bad.yaml", "params: {n: }\nProbe: {number: $n}");
+  AddFile("templates/Holder.yaml", "Probe: {spawn: {use: Bad, n: many}}");
+  AddFile("scenes/Depot.yaml",
+          "children:\n  - {name: A, Probe: {spawn: Holder}}\n  - {name: B, Probe: {spawn: {use: Bad, n: many}}}\n");
+  EXPECT_THAT([] { Scenes::Build("Depot"); }, testing::ThrowsMessage<DataError>(HasSubstr("Holder.yaml:1:")));
 }
 
 }  // namespace
