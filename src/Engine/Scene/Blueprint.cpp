@@ -1,11 +1,14 @@
 #include "Engine/Scene/Blueprint.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <condition_variable>
 #include <list>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <thread>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -308,8 +311,9 @@ bool Identical(const Value& a, const Value& b) {
   return a == b;
 }
 
-/// The template fields' blueprints that a `Blueprint::Ahead` worked out. Each value is worked out once, the first time
-/// that it is found.
+/// The template fields' blueprints that a `Blueprint::Ahead` works out on its threads while the build that asks for
+/// them goes on. Each value is worked out once: by a thread of the `Ahead`, or by the build itself when it asks for one
+/// that no thread has begun.
 class Prepared {
  public:
   /// Whether `from` is new, and so is to be worked out. Safe on any thread.
@@ -317,44 +321,62 @@ class Prepared {
     const std::scoped_lock locked(lock_);
     std::vector<Entry>& alike = entries_[KeyOf(from)];
     if (std::ranges::any_of(alike, [&](const Entry& entry) { return Matches(entry, from); })) return false;
-    alike.push_back({from, std::nullopt});
+    alike.push_back({from, State::Waiting});
     return true;
   }
 
-  /// Keeps what a claimed value expands to. Safe on any thread.
-  void Fill(const Value& from, Blueprint blueprint) {
+  /// Whether a thread is to work out a claimed value, which it is unless the build took it over meanwhile.
+  bool Begin(const Value& from) {
     const std::scoped_lock locked(lock_);
-    std::vector<Entry>& alike = entries_[KeyOf(from)];
-    const auto claimed = std::ranges::find_if(alike, [&](const Entry& entry) { return Matches(entry, from); });
-    if (claimed != alike.end()) claimed->blueprint = std::move(blueprint);
+    Entry* entry = Find(from);
+    if (entry == nullptr || entry->state != State::Waiting) return false;
+    entry->state = State::Working;
+    return true;
   }
 
-  std::optional<Blueprint> Take(const Value& from) {
-    const std::scoped_lock locked(lock_);
-    if (entries_.empty() || version_ != Variables::GlobalsVersion()) return std::nullopt;
-    const auto alike = entries_.find(KeyOf(from));
-    if (alike == entries_.end()) return std::nullopt;
-    for (Entry& entry : alike->second) {
-      if (!Matches(entry, from) || !entry.blueprint) continue;
-      Blueprint blueprint = std::move(*entry.blueprint);
-      entry.blueprint.reset();
-      // A name's object is placed where the name is written.
-      blueprint.origin = from.GetOrigin();
-      return blueprint;
+  /// What a begun value expands to, or nothing when it is in error.
+  void Finish(const Value& from, std::optional<Blueprint> blueprint) {
+    {
+      const std::scoped_lock locked(lock_);
+      Entry* entry = Find(from);
+      entry->state = blueprint ? State::Ready : State::Taken;
+      entry->blueprint = std::move(blueprint);
     }
-    return std::nullopt;
+    finished_.notify_all();
   }
 
-  /// Forgets what was worked out, which holds only while the globals stay as they are now.
-  void Reset() {
+  /// For the build: what a thread worked out, waiting for it if it is under way. With nothing, the build works it out
+  /// itself, and no thread begins it afterwards.
+  std::optional<Blueprint> Take(const Value& from) {
+    std::unique_lock locked(lock_);
+    if (!open_ || version_ != Variables::GlobalsVersion()) return std::nullopt;
+    if (Find(from) == nullptr) entries_[KeyOf(from)].push_back({from, State::Taken});
+    // Found again after each wait, as the entries move when more are added.
+    finished_.wait(locked, [&] { return Find(from)->state != State::Working; });
+    Entry& entry = *Find(from);
+    std::optional<Blueprint> blueprint = std::move(entry.blueprint);
+    entry.blueprint.reset();
+    entry.state = State::Taken;
+    // A name's object is placed where the name is written.
+    if (blueprint) blueprint->origin = from.GetOrigin();
+    return blueprint;
+  }
+
+  /// Starts afresh, and with `open` takes what is worked out from now on. What is worked out holds only while the
+  /// globals stay as they are now.
+  void Reset(bool open) {
     const std::scoped_lock locked(lock_);
     entries_.clear();
+    open_ = open;
     version_ = Variables::GlobalsVersion();
   }
 
  private:
+  enum class State { Waiting, Working, Ready, Taken };
+
   struct Entry {
     Value from;
+    State state;
     std::optional<Blueprint> blueprint;
   };
 
@@ -367,8 +389,17 @@ class Prepared {
     return from.IsMap() ? Identical(entry.from, from) : entry.from == from;
   }
 
+  Entry* Find(const Value& from) {
+    const auto alike = entries_.find(KeyOf(from));
+    if (alike == entries_.end()) return nullptr;
+    const auto found = std::ranges::find_if(alike->second, [&](const Entry& entry) { return Matches(entry, from); });
+    return found == alike->second.end() ? nullptr : &*found;
+  }
+
   std::mutex lock_;
+  std::condition_variable finished_;
   std::unordered_map<std::string, std::vector<Entry>> entries_;
+  bool open_ = false;
   int version_ = 0;
 };
 
@@ -446,31 +477,54 @@ Blueprint Blueprint::OfTemplate(const Value& from) {
   return Of(DefinitionOf(from));
 }
 
-Blueprint::Ahead::Ahead(const std::shared_ptr<const Blueprint>& blueprint,
-                        const std::function<bool(const Value&)>& wanted) {
-  Prepared& prepared = ThePrepared();
-  prepared.Reset();
-  if (!FirstTimeThrough(blueprint)) return;
-  const TemplateValues templateValues;
-  // Claimed before it is handed on, so that a value found on two threads at once is worked out once.
-  const auto newValues = [&](const Blueprint& found) {
+/// The threads of an `Ahead`, and what they share.
+struct Blueprint::Ahead::Work {
+  std::shared_ptr<const Blueprint> blueprint;
+  std::function<bool(const Value&)> wanted;
+  std::atomic<bool> stopping = false;
+  std::jthread runner;
+
+  /// The values in `found` that no thread has claimed, claimed before they are handed on, so that one found on two
+  /// threads at once is worked out once.
+  std::vector<Value> NewValues(const TemplateValues& templateValues, const Blueprint& found) const {
     std::vector<Value> values;
     templateValues.In(found, values);
-    std::erase_if(values, [&](const Value& value) { return !wanted(value) || !prepared.Claim(value); });
+    std::erase_if(values, [&](const Value& value) { return !wanted(value) || !ThePrepared().Claim(value); });
     return values;
-  };
-  WorkThrough(newValues(*blueprint), [&](const Value& from, const auto& add) {
-    try {
-      Blueprint expanded = Of(DefinitionOf(from));
-      for (Value& next : newValues(expanded)) add(std::move(next));
-      prepared.Fill(from, std::move(expanded));
-    } catch (...) {
-      // Worked out again when it is asked for, on the thread that reports it.
-    }
-  });
+  }
+
+  void Run() {
+    const TemplateValues templateValues;
+    WorkThrough(NewValues(templateValues, *blueprint), [&](const Value& from, const auto& add) {
+      if (stopping || !ThePrepared().Begin(from)) return;
+      std::optional<Blueprint> expanded;
+      try {
+        expanded = Of(DefinitionOf(from));
+        for (Value& next : NewValues(templateValues, *expanded)) add(std::move(next));
+      } catch (...) {
+        // Worked out again when it is asked for, on the thread that reports it.
+        expanded.reset();
+      }
+      ThePrepared().Finish(from, std::move(expanded));
+    });
+  }
+};
+
+Blueprint::Ahead::Ahead(const std::shared_ptr<const Blueprint>& blueprint, std::function<bool(const Value&)> wanted) {
+  const bool firstTime = FirstTimeThrough(blueprint);
+  ThePrepared().Reset(firstTime);
+  if (!firstTime) return;
+  work_ = std::make_unique<Work>(blueprint, std::move(wanted));
+  work_->runner = std::jthread([work = work_.get()] { work->Run(); });
 }
 
-Blueprint::Ahead::~Ahead() { ThePrepared().Reset(); }
+Blueprint::Ahead::~Ahead() {
+  if (work_) {
+    work_->stopping = true;
+    work_->runner.join();
+  }
+  ThePrepared().Reset(false);
+}
 
 bool Blueprint::NeedsArguments(const std::string& file) {
   return std::ranges::any_of(ParametersOf(Content::Document(file)),

@@ -31,17 +31,23 @@ struct Blueprint {
   /// What a template field gives: the name of a template, or an object written in place.
   static Blueprint OfTemplate(const Value& from);
 
-  /// While one lives, `OfTemplate` takes what it worked out ahead, on several threads, instead of working it out again.
-  /// It works out what the fields of a blueprint could give a template field, each text that names a template and each
-  /// map that uses one, and what their fields could give in turn. One in error is left for `OfTemplate` to report.
+  /// While one lives, the values that the fields of a blueprint could give a template field, each text that names a
+  /// template and each map that uses one, are worked out on other threads, and so are those that theirs could give in
+  /// turn. `OfTemplate` takes one that is ready, waits for one under way, and works out itself one not yet begun, or
+  /// one in error, which it reports.
   class Ahead {
    public:
-    /// `wanted` tells those that need working out; it is asked on other threads while the constructor runs. A blueprint
-    /// worked through before is passed over, as what it could give was asked for when it was built.
-    Ahead(const std::shared_ptr<const Blueprint>& blueprint, const std::function<bool(const Value&)>& wanted);
+    /// `wanted` tells those that need working out; it is asked on the other threads. A blueprint worked through
+    /// before is passed over, as what it could give was asked for when it was built.
+    Ahead(const std::shared_ptr<const Blueprint>& blueprint, std::function<bool(const Value&)> wanted);
     Ahead(const Ahead&) = delete;
     Ahead& operator=(const Ahead&) = delete;
+    /// Stops the threads, once what they have begun is done.
     ~Ahead();
+
+   private:
+    struct Work;
+    std::unique_ptr<Work> work_;
   };
 
   /// Whether the template in `file` can only be used with arguments.

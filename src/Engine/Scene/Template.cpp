@@ -1,6 +1,7 @@
 #include "Engine/Scene/Template.h"
 
 #include <map>
+#include <mutex>
 
 #include "Engine/Core/Json.h"
 #include "Engine/Scene/Blueprint.h"
@@ -13,6 +14,8 @@ namespace {
 // Keyed by what was written, so that a scene which is loaded again finds its variants already built. Never destroyed:
 // at exit the statics that components use may already be gone.
 auto& built = *new std::map<std::string, std::unique_ptr<Object>>;
+// Only the main thread changes `built`, and it does so under this lock, as the threads of a `Blueprint::Ahead` read it.
+std::mutex builtLock;
 
 std::string KeyOf(const Value& from) { return from.IsMap() ? ToJson(from) : from.AsText(); }
 
@@ -34,10 +37,16 @@ Template Template::FromValue(const Value& from) {
 
   const Blueprint blueprint = Blueprint::OfTemplate(from);
   // Known before its fields are read, because one of them may name this very template.
-  Object& root = *(built[key] = std::make_unique<Object>(""));
+  auto made = std::make_unique<Object>("");
+  Object& root = *made;
+  {
+    const std::scoped_lock locked(builtLock);
+    built[key] = std::move(made);
+  }
   try {
     TreeBuilder::BuildInto(root, blueprint);
   } catch (const DataError&) {
+    const std::scoped_lock locked(builtLock);
     built.erase(key);
     throw;
   }
@@ -46,8 +55,11 @@ Template Template::FromValue(const Value& from) {
 }
 
 Blueprint::Ahead Template::WorkOutAhead(const std::shared_ptr<const Blueprint>& blueprint) {
-  // Read on other threads while the calling one waits, so that nothing is built meanwhile.
-  return {blueprint, [](const Value& from) { return !built.contains(KeyOf(from)); }};
+  return {blueprint, [](const Value& from) {
+            const std::string key = KeyOf(from);
+            const std::scoped_lock locked(builtLock);
+            return !built.contains(key);
+          }};
 }
 
 Value Template::ToValue() const { return *this ? Value(Get()->Name()) : Value(); }

@@ -30,7 +30,7 @@ class Template : public Ref<Object> {
 
   static Template FromValue(const Value& from);
   /// While the result lives, the templates that `blueprint`'s fields name or write in place, and those that theirs
-  /// name in turn, are worked out ahead on several threads, so that building it finds them ready. Those built already
+  /// name in turn, are worked out on other threads, so that building it finds most of them ready. Those built already
   /// are left out.
   static Blueprint::Ahead WorkOutAhead(const std::shared_ptr<const Blueprint>& blueprint);
   Value ToValue() const;

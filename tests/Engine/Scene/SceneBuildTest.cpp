@@ -105,4 +105,32 @@ TEST_F(SceneBuildTest, ATemplateWorkedOutAheadComesOutAsWhereItIsFirstAskedFor) 
   EXPECT_THAT([] { Scenes::Build("Depot"); }, testing::ThrowsMessage<DataError>(HasSubstr("Holder.yaml:1:")));
 }
 
+// A tree of templates, each naming the two below it, so that the build asks for some that the other threads have yet to
+// begin, some that are under way and some that are ready. Each comes out whole and placed where it was first named.
+TEST_F(SceneBuildTest, ATreeOfTemplatesWorkedOutAheadIsBuiltWhole) {
+  constexpr int kTemplates = 127;
+  const auto name = [](int index) { return "Tree" + std::to_string(index); };
+  for (int index = 0; index < kTemplates; ++index) {
+    const int left = 2 * index + 1, right = 2 * index + 2;
+    std::string text = "Probe: {text: " + name(index);
+    if (right < kTemplates) {
+      text += ", spawn: " + name(left) + "}\nchildren: [{name: Kid, Probe: {spawn: " + name(right) + "}}]";
+    } else {
+      text += "}";
+    }
+    AddFile("templates/" + name(index) + ".yaml", text);
+  }
+  LoadSceneText("children: [{name: Root, Probe: {spawn: Tree0}}]");
+  for (int index = 0; index < kTemplates; ++index) {
+    const Template tree = Template::Load(name(index));
+    EXPECT_EQ(tree->Get<Probe>()->text, name(index));
+    if (index == 0) continue;
+    const std::string parent = name((index - 1) / 2);
+    EXPECT_THAT(tree->WrittenAt().ToString(), testing::EndsWith(parent + ".yaml:" + (index % 2 ? "1" : "2")));
+    const Template& named = index % 2 ? Template::Load(parent)->Get<Probe>()->spawn
+                                      : Template::Load(parent)->Find("Kid")->Get<Probe>()->spawn;
+    EXPECT_EQ(named, tree) << name(index);
+  }
+}
+
 }  // namespace
