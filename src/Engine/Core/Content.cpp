@@ -1,10 +1,13 @@
 #include "Engine/Core/Content.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -19,6 +22,8 @@ std::vector<fs::path> folders;
 // Never erased from, so that what `Document` gives stays valid while other threads add to it.
 std::map<std::string, Value, std::less<>> documents;
 std::mutex documentsLock;
+std::set<std::string, std::less<>> reading;
+std::condition_variable documentRead;
 
 const Value* Parsed(std::string_view file) {
   const std::scoped_lock locked(documentsLock);
@@ -71,11 +76,25 @@ std::string ReadText(std::string_view file) {
 }
 
 const Value& Document(std::string_view file) {
-  if (const Value* known = Parsed(file)) return *known;
-  Value parsed = ParseYaml(ReadText(file), Locate(file).value_or(std::string(file)));
-  // Another thread may have parsed it meanwhile; either copy will do.
-  const std::scoped_lock locked(documentsLock);
-  return documents.try_emplace(std::string(file), std::move(parsed)).first->second;
+  std::unique_lock locked(documentsLock);
+  // A file that another thread is parsing is waited for rather than parsed twice.
+  documentRead.wait(locked, [&] { return !reading.contains(file); });
+  if (const auto known = documents.find(file); known != documents.end()) return known->second;
+  reading.emplace(file);
+  locked.unlock();
+  std::optional<Value> parsed;
+  std::exception_ptr error;
+  try {
+    parsed = ParseYaml(ReadText(file), Locate(file).value_or(std::string(file)));
+  } catch (...) {
+    // Those that waited for it parse it again, and each reports the error itself.
+    error = std::current_exception();
+  }
+  locked.lock();
+  reading.erase(reading.find(file));
+  documentRead.notify_all();
+  if (error) std::rethrow_exception(error);
+  return documents.try_emplace(std::string(file), std::move(*parsed)).first->second;
 }
 
 }  // namespace Engine::Content

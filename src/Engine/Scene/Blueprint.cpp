@@ -463,7 +463,8 @@ std::shared_ptr<const Blueprint> Blueprint::OfFile(const std::string& file) {
   static Expanded expanded;
   if (auto known = expanded.Find(file)) return known;
   const Value& document = Content::Document(file);
-  ReadTemplatesAhead(document);
+  // Parsed on other threads while the expansion goes on, which waits only for a template that is being parsed.
+  const std::jthread reader([&] { ReadTemplatesAhead(document); });
   auto blueprint = std::make_shared<const Blueprint>(
       Expander().ExpandDocument(document, Value(Value::Map()).At(document.GetOrigin())));
   expanded.Add(file, blueprint);
