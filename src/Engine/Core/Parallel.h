@@ -12,7 +12,9 @@ namespace Engine {
 /// How many threads a job that loading waits on is shared out among, the calling one included.
 inline int WorkerCount() {
   constexpr int kMostWorkers = 8;
-  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostWorkers);
+  // Asked once, as the system reads a file to tell.
+  static const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostWorkers);
+  return count;
 }
 
 /// Works through `work` on `WorkerCount()` threads, the calling one among them, and returns once every item is done.

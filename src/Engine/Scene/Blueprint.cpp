@@ -425,7 +425,7 @@ bool FirstTimeThrough(const std::shared_ptr<const Blueprint>& blueprint) {
 /// Finds the values that could be a template field's: a text that names a template, or a map that uses one.
 class TemplateValues {
  public:
-  TemplateValues() : names_(Content::List("templates", ".yaml")) {}
+  TemplateValues() : names_(TemplateNames()) {}
 
   void In(const Blueprint& blueprint, std::vector<Value>& found) const {
     for (const Blueprint::Part& part : blueprint.components) In(part.fields, found);
@@ -453,8 +453,14 @@ class TemplateValues {
 
   bool Names(const std::string& text) const { return std::ranges::binary_search(names_, text); }
 
-  // Listed once, rather than a file looked for on disk for each text.
-  std::vector<std::string> names_;
+  // Listed once in the process, rather than a file looked for on disk for each text. A template added later is only
+  // not worked out ahead, and one taken away fails to expand, so either is built as it would be without.
+  static const std::vector<std::string>& TemplateNames() {
+    static const std::vector<std::string> names = Content::List("templates", ".yaml");
+    return names;
+  }
+
+  const std::vector<std::string>& names_;
 };
 
 }  // namespace
