@@ -89,20 +89,32 @@ children:
 
 // The templates that fields name are worked out ahead on other threads, in another order than the build asks for them.
 // Each must still come out as if it was worked out where the build first asks for it: a name's object is placed there,
-// and an object written in place, alike elsewhere, reports the place that was built.
+// and an object written in place, alike elsewhere, reports the place that was built. The build comes to that place
+// after many objects and a chain of templates, by which time the other threads have long begun on the one written
+// straight in the scene.
 TEST_F(SceneBuildTest, ATemplateWorkedOutAheadComesOutAsWhereItIsFirstAskedFor) {
+  const auto scene = [&](const std::string& name, const std::string& last) {
+    constexpr int kLinks = 20;
+    for (int link = 0; link < kLinks; ++link) {
+      const std::string next = link + 1 < kLinks ? name + std::to_string(link + 1) : last;
+      AddFile("templates/" + name + std::to_string(link) + ".yaml", "Probe: {spawn: " + next + "}");
+    }
+    return "children:\n  - {each: 1..500, name: Crate$item, Probe: $item}\n  - {name: A, Probe: {spawn: " + name +
+           "0}}\n  - {name: B, Probe: {spawn: " + last + "}}\n";
+  };
+  // All written before the first load, as the templates are listed once.
+  AddFile("templates/Cake.yaml", "Probe: {text: cake}");
   AddFile("templates/Jet.yaml", "Probe: {text: jet}");
-  AddFile("templates/Hangar.yaml", "Probe: {spawn: Jet}");
-  LoadSceneText("children:\n  - {name: A, Probe: {spawn: Hangar}}\n  - {name: B, Probe: {spawn: Jet}}\n");
-  EXPECT_THAT(Template::Load("Jet")->WrittenAt().ToString(), testing::EndsWith("Hangar.yaml:1"));
+  AddFile("templates/Bad.yaml", "params: {n: }\nProbe: {number: $n}");
+  AddFile("scenes/Hangar.yaml", scene("Link", "Jet"));
+  AddFile("scenes/Depot.yaml", scene("Shelf", "{use: Bad, n: many}"));
+  // The first load lists the templates, which takes longer than the build of the others.
+  LoadSceneText("children: [{name: Yard, Probe: {spawn: Cake}}]");
+  LoadScene("Hangar");
+  EXPECT_THAT(Template::Load("Jet")->WrittenAt().ToString(), testing::EndsWith("Link19.yaml:1"));
   EXPECT_EQ(Named("B")->Get<Probe>()->spawn, Template::Load("Jet"));
   EXPECT_EQ(Template::Load("Jet")->Get<Probe>()->text, "jet");
-
-  AddFile("templates/Bad.yaml", "params: {n: }\nProbe: {number: $n}");
-  AddFile("templates/Holder.yaml", "Probe: {spawn: {use: Bad, n: many}}");
-  AddFile("scenes/Depot.yaml",
-          "children:\n  - {name: A, Probe: {spawn: Holder}}\n  - {name: B, Probe: {spawn: {use: Bad, n: many}}}\n");
-  EXPECT_THAT([] { Scenes::Build("Depot"); }, testing::ThrowsMessage<DataError>(HasSubstr("Holder.yaml:1:")));
+  EXPECT_THAT([] { Scenes::Build("Depot"); }, testing::ThrowsMessage<DataError>(HasSubstr("Shelf19.yaml:1:")));
 }
 
 // A tree of templates, each naming the two below it, so that the build asks for some that the other threads have yet to
