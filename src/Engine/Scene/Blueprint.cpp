@@ -486,6 +486,9 @@ Blueprint Blueprint::OfTemplate(const Value& from) {
 
 /// The threads of an `Ahead`, and what they share.
 struct Blueprint::Ahead::Work {
+  Work(std::shared_ptr<const Blueprint> blueprint, std::function<bool(const Value&)> wanted)
+      : blueprint(std::move(blueprint)), wanted(std::move(wanted)) {}
+
   std::shared_ptr<const Blueprint> blueprint;
   std::function<bool(const Value&)> wanted;
   std::atomic<bool> stopping = false;

@@ -32,6 +32,7 @@ TEST_F(ContentFilesTest, AFileAskedForOnSeveralThreadsAtOnceIsTheSameForAll) {
   std::vector<std::string> bad(kThreads);
   {
     std::vector<std::jthread> threads;
+    threads.reserve(kThreads);
     for (int i = 0; i < kThreads; ++i) {
       threads.emplace_back([&, i] {
         good[i] = &Content::Document("listed/Good.yaml");
