@@ -505,7 +505,14 @@ struct Blueprint::Ahead::Work {
 
   void Run() {
     const TemplateValues templateValues;
-    WorkThrough(NewValues(templateValues, *blueprint), [&](const Value& from, const auto& add) {
+    std::vector<Value> first;
+    try {
+      first = NewValues(templateValues, *blueprint);
+    } catch (...) {
+      // The build works out each itself.
+      return;
+    }
+    WorkThrough(std::move(first), [&](const Value& from, const auto& add) {
       if (stopping || !ThePrepared().Begin(from)) return;
       std::optional<Blueprint> expanded;
       try {
