@@ -1,14 +1,15 @@
 #include "Engine/Core/Content.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include "Engine/Core/Yaml.h"
 
@@ -17,12 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMostReaders = 8;
-
 std::vector<fs::path> folders;
 // Never erased from, so that what `Document` gives stays valid while other threads add to it.
 std::map<std::string, Value, std::less<>> documents;
 std::mutex documentsLock;
+std::set<std::string, std::less<>> reading;
+std::condition_variable documentRead;
 
 const Value* Parsed(std::string_view file) {
   const std::scoped_lock locked(documentsLock);
@@ -51,10 +52,15 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
   std::set<std::string> names;
   for (const fs::path& root : folders) {
     const fs::path base = root / folder;
+    // Worked out on the text of each path, which a scene's load asks for often: a path's parts cost far more.
+    const size_t skipped = base.native().size() + (base.native().ends_with('/') ? 0 : 1);
     std::error_code error;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(base, error)) {
-      if (entry.path().extension() != extension) continue;
-      names.insert(entry.path().lexically_relative(base).replace_extension().string());
+      const std::string& path = entry.path().native();
+      const size_t nameStart = path.rfind('/') + 1;
+      // A name that only starts with a dot, such as ".yaml", has no extension.
+      if (!path.ends_with(extension) || path.size() - nameStart <= extension.size()) continue;
+      names.insert(path.substr(skipped, path.size() - skipped - extension.size()));
     }
   }
   return {names.begin(), names.end()};
@@ -70,28 +76,25 @@ std::string ReadText(std::string_view file) {
 }
 
 const Value& Document(std::string_view file) {
-  if (const Value* known = Parsed(file)) return *known;
-  Value parsed = ParseYaml(ReadText(file), Locate(file).value_or(std::string(file)));
-  // Another thread may have parsed it meanwhile; either copy will do.
-  const std::scoped_lock locked(documentsLock);
-  return documents.try_emplace(std::string(file), std::move(parsed)).first->second;
-}
-
-void ReadAhead(const std::vector<std::string>& files) {
-  std::atomic<size_t> next = 0;
-  const auto read = [&] {
-    for (size_t i = next++; i < files.size(); i = next++) {
-      try {
-        Document(files[i]);
-      } catch (...) {
-        // Reported when the file is asked for again, on the main thread: an exception must not end a reader.
-      }
-    }
-  };
-  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostReaders);
-  std::vector<std::jthread> readers;
-  for (size_t i = 1; i < std::min<size_t>(threads, files.size()); ++i) readers.emplace_back(read);
-  read();
+  std::unique_lock locked(documentsLock);
+  // A file that another thread is parsing is waited for rather than parsed twice.
+  documentRead.wait(locked, [&] { return !reading.contains(file); });
+  if (const auto known = documents.find(file); known != documents.end()) return known->second;
+  reading.emplace(file);
+  locked.unlock();
+  std::optional<Value> parsed;
+  std::exception_ptr error;
+  try {
+    parsed = ParseYaml(ReadText(file), Locate(file).value_or(std::string(file)));
+  } catch (...) {
+    // Those that waited for it parse it again, and each reports the error itself.
+    error = std::current_exception();
+  }
+  locked.lock();
+  reading.erase(reading.find(file));
+  documentRead.notify_all();
+  if (error) std::rethrow_exception(error);
+  return documents.try_emplace(std::string(file), std::move(*parsed)).first->second;
 }
 
 }  // namespace Engine::Content

@@ -26,8 +26,5 @@ std::string ReadText(std::string_view file);
 
 /// A YAML file, parsed the first time that it is asked for. Throws `DataError`. Safe on any thread.
 const Value& Document(std::string_view file);
-/// Parses these YAML files on several threads and returns when all are done, so that `Document` then finds them
-/// ready. One that is missing or malformed is left for `Document` to report when it is asked for.
-void ReadAhead(const std::vector<std::string>& files);
 
 }  // namespace Engine::Content

@@ -13,7 +13,8 @@ class Variables {
  public:
   explicit Variables(const Variables* outer = nullptr) : outer_(outer) {}
 
-  /// Defines a name for every file, such as a setting that content may test.
+  /// Defines a name for every file, such as a setting that content may test. Not while a scene is being built, as
+  /// other threads fill in its templates then.
   static void DefineGlobal(std::string name, Value value);
   /// Grows with each global defined, so that what was filled in before can tell that it may be out of date.
   static int GlobalsVersion();

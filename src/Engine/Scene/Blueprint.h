@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,27 @@ struct Blueprint {
   static std::shared_ptr<const Blueprint> OfFile(const std::string& file);
   /// `definition` has had its variables filled in.
   static Blueprint Of(const Value& definition);
+  /// What a template field gives: the name of a template, or an object written in place.
+  static Blueprint OfTemplate(const Value& from);
+
+  /// While one lives, the values that the fields of a blueprint could give a template field, each text that names a
+  /// template and each map that uses one, are worked out on other threads, and so are those that theirs could give in
+  /// turn. `OfTemplate` takes one that is ready, waits for one under way, and works out itself one not yet begun, or
+  /// one in error, which it reports.
+  class Ahead {
+   public:
+    /// `wanted` tells those that need working out; it is asked on the other threads. A blueprint worked through
+    /// before is passed over, as what it could give was asked for when it was built.
+    Ahead(const std::shared_ptr<const Blueprint>& blueprint, std::function<bool(const Value&)> wanted);
+    Ahead(const Ahead&) = delete;
+    Ahead& operator=(const Ahead&) = delete;
+    /// Stops the threads, once what they have begun is done.
+    ~Ahead();
+
+   private:
+    struct Work;
+    std::unique_ptr<Work> work_;
+  };
 
   /// Whether the template in `file` can only be used with arguments.
   static bool NeedsArguments(const std::string& file);

@@ -7,6 +7,7 @@
 #include "Engine/Core/Content.h"
 #include "Engine/Scene/Blueprint.h"
 #include "Engine/Scene/Lifecycle.h"
+#include "Engine/Scene/Template.h"
 #include "Engine/Scene/TreeBuilder.h"
 
 namespace Engine::Scenes {
@@ -121,7 +122,10 @@ std::vector<Ref<Object>> FindAllWithTag(std::string_view tag) {
 std::unique_ptr<Object> Build(std::string_view name) {
   const std::optional<std::string> file = FileOf(name);
   if (!file) throw DataError({}, fmt::format("there is no scene '{}'", name));
-  return TreeBuilder::BuildScene(*Blueprint::OfFile(*file));
+  const std::shared_ptr<const Blueprint> blueprint = Blueprint::OfFile(*file);
+  // Most of a scene's first build goes to the templates that its fields name.
+  const Blueprint::Ahead templates = Template::WorkOutAhead(blueprint);
+  return TreeBuilder::BuildScene(*blueprint);
 }
 
 void RunPendingLoad() {

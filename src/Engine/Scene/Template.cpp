@@ -1,6 +1,7 @@
 #include "Engine/Scene/Template.h"
 
 #include <map>
+#include <mutex>
 
 #include "Engine/Core/Json.h"
 #include "Engine/Scene/Blueprint.h"
@@ -13,6 +14,10 @@ namespace {
 // Keyed by what was written, so that a scene which is loaded again finds its variants already built. Never destroyed:
 // at exit the statics that components use may already be gone.
 auto& built = *new std::map<std::string, std::unique_ptr<Object>>;
+// Only the main thread changes `built`, and it does so under this lock, as the threads of a `Blueprint::Ahead` read it.
+std::mutex builtLock;
+
+std::string KeyOf(const Value& from) { return from.IsMap() ? ToJson(from) : from.AsText(); }
 
 }  // namespace
 
@@ -27,21 +32,34 @@ std::vector<Template> Template::AllLoaded() {
 
 Template Template::FromValue(const Value& from) {
   if (from.IsNull()) return {};
-  const std::string key = from.IsMap() ? ToJson(from) : from.AsText();
+  const std::string key = KeyOf(from);
   if (const auto known = built.find(key); known != built.end()) return *known->second;
 
-  const Value definition = from.IsMap() ? from : Value(Value::Map{{"use", from}}).At(from.GetOrigin());
-  const Blueprint blueprint = Blueprint::Of(definition);
+  const Blueprint blueprint = Blueprint::OfTemplate(from);
   // Known before its fields are read, because one of them may name this very template.
-  Object& root = *(built[key] = std::make_unique<Object>(""));
+  auto made = std::make_unique<Object>("");
+  Object& root = *made;
+  {
+    const std::scoped_lock locked(builtLock);
+    built[key] = std::move(made);
+  }
   try {
     TreeBuilder::BuildInto(root, blueprint);
   } catch (const DataError&) {
+    const std::scoped_lock locked(builtLock);
     built.erase(key);
     throw;
   }
   Lifecycle::Assemble(root);
   return root;
+}
+
+Blueprint::Ahead Template::WorkOutAhead(const std::shared_ptr<const Blueprint>& blueprint) {
+  return {blueprint, [](const Value& from) {
+            const std::string key = KeyOf(from);
+            const std::scoped_lock locked(builtLock);
+            return !built.contains(key);
+          }};
 }
 
 Value Template::ToValue() const { return *this ? Value(Get()->Name()) : Value(); }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Engine/Scene/Blueprint.h"
 #include "Engine/Scene/Object.h"
 
 namespace Engine {
@@ -28,6 +29,10 @@ class Template : public Ref<Object> {
   static std::vector<Template> AllLoaded();
 
   static Template FromValue(const Value& from);
+  /// While the result lives, the templates that `blueprint`'s fields name or write in place, and those that theirs
+  /// name in turn, are worked out on other threads, so that building it finds most of them ready. Those built already
+  /// are left out.
+  static Blueprint::Ahead WorkOutAhead(const std::shared_ptr<const Blueprint>& blueprint);
   Value ToValue() const;
 };
 

@@ -1,5 +1,6 @@
 #include "Engine/Core/Variables.h"
 #include "Engine/Scene/Describe.h"
+#include "Engine/Scene/Template.h"
 #include "Support/EngineTest.h"
 #include "Support/Probe.h"
 
@@ -84,6 +85,64 @@ children:
 )");
   EXPECT_THAT([] { Scenes::Build("Porch"); },
               testing::ThrowsMessage<DataError>(HasSubstr("could be 'Left' or 'Right'")));
+}
+
+// The templates that fields name are worked out ahead on other threads, in another order than the build asks for them.
+// Each must still come out as if it was worked out where the build first asks for it: a name's object is placed there,
+// and an object written in place, alike elsewhere, reports the place that was built. The build comes to that place
+// after many objects and a chain of templates, by which time the other threads have long begun on the one written
+// straight in the scene.
+TEST_F(SceneBuildTest, ATemplateWorkedOutAheadComesOutAsWhereItIsFirstAskedFor) {
+  const auto scene = [&](const std::string& name, const std::string& last) {
+    constexpr int kLinks = 20;
+    for (int link = 0; link < kLinks; ++link) {
+      const std::string next = link + 1 < kLinks ? name + std::to_string(link + 1) : last;
+      AddFile("templates/" + name + std::to_string(link) + ".yaml", "Probe: {spawn: " + next + "}");
+    }
+    return "children:\n  - {each: 1..500, name: Crate$item, Probe: $item}\n  - {name: A, Probe: {spawn: " + name +
+           "0}}\n  - {name: B, Probe: {spawn: " + last + "}}\n";
+  };
+  // All written before the first load, as the templates are listed once.
+  AddFile("templates/Cake.yaml", "Probe: {text: cake}");
+  AddFile("templates/Jet.yaml", "Probe: {text: jet}");
+  AddFile("templates/Bad.yaml", "params: {n: }\nProbe: {number: $n}");
+  AddFile("scenes/Hangar.yaml", scene("Link", "Jet"));
+  AddFile("scenes/Depot.yaml", scene("Shelf", "{use: Bad, n: many}"));
+  // The first load lists the templates, which takes longer than the build of the others.
+  LoadSceneText("children: [{name: Yard, Probe: {spawn: Cake}}]");
+  LoadScene("Hangar");
+  EXPECT_THAT(Template::Load("Jet")->WrittenAt().ToString(), testing::EndsWith("Link19.yaml:1"));
+  EXPECT_EQ(Named("B")->Get<Probe>()->spawn, Template::Load("Jet"));
+  EXPECT_EQ(Template::Load("Jet")->Get<Probe>()->text, "jet");
+  EXPECT_THAT([] { Scenes::Build("Depot"); }, testing::ThrowsMessage<DataError>(HasSubstr("Shelf19.yaml:1:")));
+}
+
+// A tree of templates, each naming the two below it, so that the build asks for some that the other threads have yet to
+// begin, some that are under way and some that are ready. Each comes out whole and placed where it was first named.
+TEST_F(SceneBuildTest, ATreeOfTemplatesWorkedOutAheadIsBuiltWhole) {
+  constexpr int kTemplates = 127;
+  const auto name = [](int index) { return "Tree" + std::to_string(index); };
+  for (int index = 0; index < kTemplates; ++index) {
+    const int left = 2 * index + 1, right = 2 * index + 2;
+    std::string text = "Probe: {text: " + name(index);
+    if (right < kTemplates) {
+      text += ", spawn: " + name(left) + "}\nchildren: [{name: Kid, Probe: {spawn: " + name(right) + "}}]";
+    } else {
+      text += "}";
+    }
+    AddFile("templates/" + name(index) + ".yaml", text);
+  }
+  LoadSceneText("children: [{name: Root, Probe: {spawn: Tree0}}]");
+  for (int index = 0; index < kTemplates; ++index) {
+    const Template tree = Template::Load(name(index));
+    EXPECT_EQ(tree->Get<Probe>()->text, name(index));
+    if (index == 0) continue;
+    const std::string parent = name((index - 1) / 2);
+    EXPECT_THAT(tree->WrittenAt().ToString(), testing::EndsWith(parent + ".yaml:" + (index % 2 ? "1" : "2")));
+    const Template& named = index % 2 ? Template::Load(parent)->Get<Probe>()->spawn
+                                      : Template::Load(parent)->Find("Kid")->Get<Probe>()->spawn;
+    EXPECT_EQ(named, tree) << name(index);
+  }
 }
 
 }  // namespace
