@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Strings.h"
 
 namespace Engine {
@@ -114,58 +115,93 @@ int ArgumentsOf(char command) {
   }
 }
 
-// Every point that the path goes through or is pulled towards, in absolute coordinates.
+/// Where a path has got to, in absolute coordinates.
+struct Pen {
+  double x = 0, y = 0, startX = 0, startY = 0;
+  /// The height of the last control point of the curve drawn last, which a smooth curve after it reflects.
+  double controlY = 0;
+  char previous = 0;
+};
+
+// A smooth curve's first control point is the last one of the curve before it, reflected through where it starts, if
+// that curve is of its kind; else where it starts.
+double ReflectedControlY(const Pen& pen, char kind) {
+  const bool follows =
+      kind == 's' ? pen.previous == 'c' || pen.previous == 's' : pen.previous == 'q' || pen.previous == 't';
+  return follows ? 2 * pen.y - pen.controlY : pen.y;
+}
+
+// An arc keeps within its larger radius of its centre, which lies within that radius of either end. Radii too small to
+// reach from one end to the other are enlarged until they do, which the distance between the ends alone does not
+// bound when the ellipse is narrow and turned.
+double ReachOfArc(const Pen& pen, const std::array<double, 7>& a, double toX, double toY) {
+  const double rx = std::abs(a[0]), ry = std::abs(a[1]), turn = a[2] * kRadiansPerDegree;
+  const double halfX = (pen.x - toX) / 2, halfY = (pen.y - toY) / 2;
+  const double along = std::cos(turn) * halfX + std::sin(turn) * halfY;
+  const double across = -std::sin(turn) * halfX + std::cos(turn) * halfY;
+  double radius = std::max(rx, ry);
+  if (rx > 0 && ry > 0) radius *= std::sqrt(std::max(1.0, along * along / (rx * rx) + across * across / (ry * ry)));
+  return 2 * radius;
+}
+
+// Reads one set of a command's arguments and moves the pen, adding every point that the path goes through or is pulled
+// towards. False for a command that is not one, or arguments missing.
+bool Step(NumberReader& reader, char command, Pen& pen, Extent& extent) {
+  const int count = ArgumentsOf(command);
+  if (count < 0) return false;
+  const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(command)));
+  std::array<double, 7> a{};
+  for (int i = 0; i < count; ++i) {
+    const std::optional<double> number = kind == 'a' && (i == 3 || i == 4) ? reader.Flag() : reader.Number();
+    if (!number) return false;
+    a[i] = *number;
+  }
+  const bool relative = std::islower(static_cast<unsigned char>(command));
+  const double baseX = relative ? pen.x : 0, baseY = relative ? pen.y : 0;
+  double controlY = pen.y;
+  switch (kind) {
+    case 'z':
+      pen.x = pen.startX, pen.y = pen.startY;
+      break;
+    case 'h':
+      pen.x = baseX + a[0];
+      break;
+    case 'v':
+      pen.y = baseY + a[0];
+      break;
+    case 'a': {
+      const double toX = baseX + a[5], toY = baseY + a[6], reach = ReachOfArc(pen, a, toX, toY);
+      extent.Add(pen.y, reach);
+      extent.Add(toY, reach);
+      pen.x = toX, pen.y = toY;
+      break;
+    }
+    default:
+      if (kind == 's' || kind == 't') extent.Add(controlY = ReflectedControlY(pen, kind));
+      // The control points come first, and the end point last.
+      for (int i = 1; i < count; i += 2) extent.Add(baseY + a[i]);
+      if (count > 2) controlY = baseY + a[count - 3];
+      pen.x = baseX + a[count - 2], pen.y = baseY + a[count - 1];
+  }
+  extent.Add(pen.y);
+  if (kind == 'm') pen.startX = pen.x, pen.startY = pen.y;
+  pen.controlY = controlY;
+  pen.previous = kind;
+  return true;
+}
+
 std::optional<Extent> ExtentOfPath(std::string_view data) {
   NumberReader reader(data);
   Extent extent;
-  double x = 0, y = 0, startX = 0, startY = 0;
+  Pen pen;
   std::optional<char> command = reader.Command();
   if (!command || std::tolower(static_cast<unsigned char>(*command)) != 'm') return std::nullopt;
   while (command) {
-    const int count = ArgumentsOf(*command);
-    if (count < 0) return std::nullopt;
-    const bool relative = std::islower(static_cast<unsigned char>(*command));
-    const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(*command)));
-    // A command's arguments may repeat; after a move, the repeats are lines.
+    // A command's arguments may repeat; after a move, the repeats are lines, and the path still starts at the move.
     do {
-      std::array<double, 7> a{};
-      for (int i = 0; i < count; ++i) {
-        const std::optional<double> number = kind == 'a' && (i == 3 || i == 4) ? reader.Flag() : reader.Number();
-        if (!number) return std::nullopt;
-        a[i] = *number;
-      }
-      const double baseX = relative ? x : 0, baseY = relative ? y : 0;
-      switch (kind) {
-        case 'z':
-          x = startX, y = startY;
-          break;
-        case 'h':
-          x = baseX + a[0];
-          break;
-        case 'v':
-          y = baseY + a[0];
-          break;
-        case 'a': {
-          const double toX = baseX + a[5], toY = baseY + a[6];
-          // The arc keeps within its radii of both ends, and within the distance between them once the radii are
-          // enlarged to reach.
-          const double reach = std::max({std::abs(a[0]), std::abs(a[1]), std::hypot(toX - x, toY - y)});
-          extent.Add(y, reach);
-          extent.Add(toY, reach);
-          x = toX, y = toY;
-          break;
-        }
-        default:
-          // The control points come first, and the end point last.
-          for (int i = 1; i < count; i += 2) extent.Add(baseY + a[i]);
-          x = baseX + a[count - 2], y = baseY + a[count - 1];
-      }
-      extent.Add(y);
-      if (kind == 'm') {
-        startX = x, startY = y;
-        command = relative ? 'l' : 'L';
-      }
-    } while (count > 0 && reader.AtNumber());
+      if (!Step(reader, *command, pen, extent)) return std::nullopt;
+      if (*command == 'm' || *command == 'M') command = *command == 'm' ? 'l' : 'L';
+    } while (ArgumentsOf(*command) > 0 && reader.AtNumber());
     if (reader.AtEnd()) break;
     command = reader.Command();
     if (!command) return std::nullopt;
