@@ -65,8 +65,7 @@ Svg::Svg(const std::string& file) : text_(Content::ReadText(file)), path_(Conten
   closeStart_ = text_.rfind("</svg>");
   if (text_[rootEnd_] == '>' && closeStart_ != kNowhere && closeStart_ > rootEnd_) {
     pieces_ = PiecesOf(std::string_view(text_).substr(rootEnd_ + 1, closeStart_ - rootEnd_ - 1));
-    // A stroke reaches half its width past the shape, and a mitred corner farther.
-    strokeReach_ = 2 * WidestStroke(text_);
+    strokeReach_ = StrokeReach(text_);
   } else {
     closeStart_ = kNowhere;
   }

@@ -23,17 +23,29 @@ std::string_view NameOf(std::string_view tag) {
                         }) - name.begin());
 }
 
+bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+size_t SkipBlanks(std::string_view text, size_t at) {
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  return at;
+}
+
+// XML allows blanks on either side of the `=`.
 std::optional<std::string_view> AttributeIn(std::string_view tag, std::string_view name) {
-  const std::string opening = std::string(name) + '=';
-  for (size_t at = tag.find(opening, 1); at != kNowhere; at = tag.find(opening, at + 1)) {
-    const std::string_view quoted = tag.substr(at + opening.size());
-    if (!std::isspace(static_cast<unsigned char>(tag[at - 1])) || quoted.empty()) continue;
-    const size_t end = quoted.find(quoted.front(), 1);
+  for (size_t at = tag.find(name, 1); at != kNowhere; at = tag.find(name, at + 1)) {
+    size_t next = SkipBlanks(tag, at + name.size());
+    if (!IsBlank(tag[at - 1]) || next >= tag.size() || tag[next] != '=') continue;
+    next = SkipBlanks(tag, next + 1);
+    if (next >= tag.size() || (tag[next] != '"' && tag[next] != '\'')) continue;
+    const size_t end = tag.find(tag[next], next + 1);
     if (end == kNowhere) return std::nullopt;
-    return quoted.substr(1, end - 1);
+    return tag.substr(next + 1, end - next - 1);
   }
   return std::nullopt;
 }
+
+// The rasteriser also takes a transform from a style.
+bool MayTransform(std::string_view tag) { return tag.find("transform") != kNowhere; }
 
 /// Reads the numbers of path data or a list of points one by one, as the format allows them to be run together:
 /// "1.5.5" is two numbers, and so is "3-4".
@@ -260,8 +272,9 @@ std::optional<Extent> ExtentOf(std::string_view tag, std::string_view name) {
 
 // How far a translation moves the shape down; nothing for any other transform.
 std::optional<double> DownwardShift(std::string_view tag) {
+  if (!MayTransform(tag)) return 0.0;
   const std::optional<std::string_view> transform = AttributeIn(tag, "transform");
-  if (!transform) return 0.0;
+  if (!transform) return std::nullopt;
   constexpr std::string_view kTranslate = "translate(";
   const std::string_view text = Trim(*transform);
   if (!text.starts_with(kTranslate) || !text.ends_with(')')) return std::nullopt;
@@ -293,6 +306,20 @@ size_t EndOfElement(std::string_view text, size_t open) {
   return kNowhere;
 }
 
+// The largest number given for a property anywhere in the file, as an attribute or in a style; `least` if none is.
+double LargestOf(std::string_view text, std::string_view name, double least) {
+  double largest = least;
+  for (size_t at = text.find(name); at != kNowhere; at = text.find(name, at + 1)) {
+    size_t next = SkipBlanks(text, at + name.size());
+    if (next >= text.size() || (text[next] != '=' && text[next] != ':')) continue;
+    next = SkipBlanks(text, next + 1);
+    if (next < text.size() && (text[next] == '"' || text[next] == '\'')) ++next;
+    NumberReader reader(text.substr(next));
+    if (const std::optional<double> number = reader.Number()) largest = std::max(largest, *number);
+  }
+  return largest;
+}
+
 }  // namespace
 
 std::vector<SvgPiece> PiecesOf(std::string_view inside) {
@@ -321,7 +348,7 @@ std::vector<SvgPiece> PiecesOf(std::string_view inside) {
     if (close == kNowhere) break;
     const std::string_view tag = inside.substr(open, close + 1 - open);
     const bool selfClosing = inside[close - 1] == '/';
-    if (tag[1] == '/' || (NameOf(tag) == "g" && !selfClosing && !AttributeIn(tag, "transform"))) {
+    if (tag[1] == '/' || (NameOf(tag) == "g" && !selfClosing && !MayTransform(tag))) {
       keep(open, close + 1);  // a group's own tags; its children are pieces of their own
       at = close + 1;
     } else if (selfClosing) {
@@ -343,15 +370,11 @@ std::vector<SvgPiece> PiecesOf(std::string_view inside) {
   return pieces;
 }
 
-float WidestStroke(std::string_view text) {
-  double widest = 1;
-  for (const std::string_view name : {"stroke-width=\"", "stroke-width:"}) {
-    for (size_t at = text.find(name); at != kNowhere; at = text.find(name, at + 1)) {
-      NumberReader reader(text.substr(at + name.size()));
-      if (const std::optional<double> width = reader.Number()) widest = std::max(widest, *width);
-    }
-  }
-  return static_cast<float>(widest);
+// A stroke reaches half its width past the shape, and a mitred corner at most half the mitre limit times the width.
+float StrokeReach(std::string_view text) {
+  constexpr double kThinnest = 1, kLeastMitreLimit = 4;
+  const double widest = LargestOf(text, "stroke-width", kThinnest);
+  return static_cast<float>(widest * std::max(kLeastMitreLimit, LargestOf(text, "stroke-miterlimit", 0)) / 2);
 }
 
 std::optional<SvgRows> RowsOfShape(std::string_view tag) {

@@ -24,8 +24,8 @@ struct SvgPiece {
 /// and anything else is kept whole.
 std::vector<SvgPiece> PiecesOf(std::string_view inside);
 
-/// The widest stroke that the file gives, 1 when it gives none.
-float WidestStroke(std::string_view text);
+/// How far past its shape the widest stroke that the file gives may reach, with the largest mitre limit that it gives.
+float StrokeReach(std::string_view text);
 
 /// The rows that a shape reaches, from its tag (`<path d="…"/>`, `<circle …/>` and the like), before any stroke: a
 /// curve is taken to reach its control points, which bound it. Nothing for a tag that is not a shape, or one that

@@ -206,21 +206,31 @@ TEST_F(SvgTest, ShapesLeftOutOfABandChangeNoPixelOfIt) {
 
 namespace {
 
-// Shapes whose listed points all lie below a band that the shape still reaches, so that a bound from those points
+// Shapes whose listed points all lie outside a band that the shape still reaches, so that a bound from those points
 // alone would leave the shape out of it. Each picture is drawn at its own size, one pixel a unit.
 TEST_F(SvgTest, AShapeIsDrawnInEveryBandThatItReachesThoughNoneOfItsPointsLieThere) {
   const struct {
     std::string_view what, shape;
   } cases[] = {
-      {"the long way round an arc", R"(<path d="M100 400a100 100 0 1 0 1 0z" fill="#f04020"/>)"},
+      {"the long way round an arc", R"t(<path d="M100 400a100 100 0 1 0 1 0z" fill="#f04020"/>)t"},
       {"an arc whose radii are enlarged to reach",
-       R"(<path d="M280 300A100 1 45 0 0 280 310zM280 300A100 1 45 0 1 280 310z" fill="#f04020"/>)"},
+       R"t(<path d="M280 300A100 1 45 0 0 280 310zM280 300A100 1 45 0 1 280 310z" fill="#f04020"/>)t"},
       {"a smooth curve pulled towards its reflected control point",
-       R"(<path d="M0 400C0 600 100 600 100 400S200 600 200 400z" fill="#40f020"/>)"},
+       R"t(<path d="M0 400C0 600 100 600 100 400S200 600 200 400z" fill="#40f020"/>)t"},
       {"a smooth quadratic pulled towards its reflected control point",
-       R"(<path d="M0 400Q50 600 100 400T200 400z" fill="#2040f0"/>)"},
+       R"t(<path d="M0 400Q50 600 100 400T200 400z" fill="#2040f0"/>)t"},
       {"a relative move after a close, which goes back to the first point of the move",
-       R"(<path d="M0 300 0 600z m0 -250h100v10h-100z" fill="#f0f020"/>)"},
+       R"t(<path d="M0 300 0 600z m0 -250h100v10h-100z" fill="#f0f020"/>)t"},
+      {"a stroke", R"t(<path d="M0 270H300" stroke="#fff" stroke-width="40"/>)t"},
+      {"a stroke whose width a style gives", R"t(<path d="M0 270H300" style="stroke:#fff;stroke-width : 40"/>)t"},
+      {"a stroke whose width has blanks round the =", R"t(<path d="M0 270H300" stroke="#fff" stroke-width = "40"/>)t"},
+      {"a sharp mitred corner under a high mitre limit",
+       R"t(<path d="M140 500L150 300L160 500" stroke="#fff" stroke-width="10" stroke-miterlimit="30" fill="none"/>)t"},
+      {"a transform given in a style",
+       R"t(<rect width="100" height="10" style="transform:translate(0 300)" fill="#f00"/>)t"},
+      {"a group whose transform is given in a style, or with blanks round the =",
+       R"t(<g style="transform:translate(0 300)"><rect width="9" height="9"/></g>)t"
+       R"t(<g transform = "translate(0 300)"><rect x="20" width="9" height="9"/></g>)t"},
   };
   for (const auto& [what, shape] : cases) {
     const std::string file = "art/Reach.svg";
