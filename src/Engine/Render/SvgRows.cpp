@@ -30,20 +30,6 @@ size_t SkipBlanks(std::string_view text, size_t at) {
   return at;
 }
 
-// XML allows blanks on either side of the `=`.
-std::optional<std::string_view> AttributeIn(std::string_view tag, std::string_view name) {
-  for (size_t at = tag.find(name, 1); at != kNowhere; at = tag.find(name, at + 1)) {
-    size_t next = SkipBlanks(tag, at + name.size());
-    if (!IsBlank(tag[at - 1]) || next >= tag.size() || tag[next] != '=') continue;
-    next = SkipBlanks(tag, next + 1);
-    if (next >= tag.size() || (tag[next] != '"' && tag[next] != '\'')) continue;
-    const size_t end = tag.find(tag[next], next + 1);
-    if (end == kNowhere) return std::nullopt;
-    return tag.substr(next + 1, end - next - 1);
-  }
-  return std::nullopt;
-}
-
 // The rasteriser also takes a transform from a style.
 bool MayTransform(std::string_view tag) { return tag.find("transform") != kNowhere; }
 
@@ -234,7 +220,7 @@ std::optional<Extent> ExtentOfPoints(std::string_view points) {
 }
 
 std::optional<double> NumberIn(std::string_view tag, std::string_view name, double otherwise) {
-  const std::optional<std::string_view> text = AttributeIn(tag, name);
+  const std::optional<std::string_view> text = AttributeOf(tag, name);
   if (!text) return otherwise;
   return ParseReal(ReplaceAll(Trim(*text), "px", ""));
 }
@@ -248,7 +234,7 @@ std::optional<Extent> ExtentOf(std::string_view tag, std::string_view name) {
     return extent;
   };
   if (name == "path") {
-    const std::optional<std::string_view> data = AttributeIn(tag, "d");
+    const std::optional<std::string_view> data = AttributeOf(tag, "d");
     return data ? ExtentOfPath(*data) : std::nullopt;
   }
   if (name == "circle") return spanning(number("cy"), number("r"));
@@ -264,7 +250,7 @@ std::optional<Extent> ExtentOf(std::string_view tag, std::string_view name) {
     return Extent{std::min(*from, *to), std::max(*from, *to)};
   }
   if (name == "polygon" || name == "polyline") {
-    const std::optional<std::string_view> points = AttributeIn(tag, "points");
+    const std::optional<std::string_view> points = AttributeOf(tag, "points");
     return points ? ExtentOfPoints(*points) : std::nullopt;
   }
   return std::nullopt;
@@ -273,7 +259,7 @@ std::optional<Extent> ExtentOf(std::string_view tag, std::string_view name) {
 // How far a translation moves the shape down; nothing for any other transform.
 std::optional<double> DownwardShift(std::string_view tag) {
   if (!MayTransform(tag)) return 0.0;
-  const std::optional<std::string_view> transform = AttributeIn(tag, "transform");
+  const std::optional<std::string_view> transform = AttributeOf(tag, "transform");
   if (!transform) return std::nullopt;
   constexpr std::string_view kTranslate = "translate(";
   const std::string_view text = Trim(*transform);
@@ -321,6 +307,20 @@ double LargestOf(std::string_view text, std::string_view name, double least) {
 }
 
 }  // namespace
+
+// XML allows blanks on either side of the `=`.
+std::optional<std::string_view> AttributeOf(std::string_view tag, std::string_view name) {
+  for (size_t at = tag.find(name, 1); at != kNowhere; at = tag.find(name, at + 1)) {
+    size_t next = SkipBlanks(tag, at + name.size());
+    if (!IsBlank(tag[at - 1]) || next >= tag.size() || tag[next] != '=') continue;
+    next = SkipBlanks(tag, next + 1);
+    if (next >= tag.size() || (tag[next] != '"' && tag[next] != '\'')) continue;
+    const size_t end = tag.find(tag[next], next + 1);
+    if (end == kNowhere) return std::nullopt;
+    return tag.substr(next + 1, end - next - 1);
+  }
+  return std::nullopt;
+}
 
 std::vector<SvgPiece> PiecesOf(std::string_view inside) {
   std::vector<SvgPiece> pieces;

@@ -20,6 +20,9 @@ struct SvgPiece {
   std::optional<SvgRows> rows;
 };
 
+/// The value of an attribute in an element's tag; nothing without it.
+std::optional<std::string_view> AttributeOf(std::string_view tag, std::string_view name);
+
 /// The inside of an `<svg>` element cut into pieces, in order. Groups without a transform are cut into their children,
 /// and anything else is kept whole.
 std::vector<SvgPiece> PiecesOf(std::string_view inside);
