@@ -110,12 +110,6 @@ void Bitmap::Paste(const Bitmap& other, int x, int y) {
   for (int row = 0; row < other.height_; ++row) std::copy_n(&other.At(0, row), other.width_, &At(x, y + row));
 }
 
-Bitmap Bitmap::Part(const PixelRect& part) const {
-  Bitmap copy(part.width, part.height);
-  for (int row = 0; row < part.height; ++row) std::copy_n(&At(part.x, part.y + row), part.width, &copy.At(0, row));
-  return copy;
-}
-
 Bitmap Bitmap::WithMargin(int margin) const {
   Bitmap framed(width_ + 2 * margin, height_ + 2 * margin);
   framed.PasteWithMargin(*this, 0, margin);

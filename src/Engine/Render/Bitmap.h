@@ -72,8 +72,6 @@ class Bitmap {
   void Fill(Pixel pixel);
   /// `other` must fit.
   void Paste(const Bitmap& other, int x, int y);
-  /// A copy of that part, which must lie inside.
-  Bitmap Part(const PixelRect& part) const;
   /// A copy with its outermost pixels repeated `margin` wide all round, so that filtering never reads past its edge.
   Bitmap WithMargin(int margin) const;
   /// For a bitmap made `2 * margin` wider and taller than a picture: pastes rows of the picture, from its row `top`, in

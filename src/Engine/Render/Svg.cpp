@@ -29,20 +29,10 @@ std::string_view TagAt(std::string_view text, size_t start) {
   return text.substr(start, text.find('>', start) - start);
 }
 
-std::string_view AttributeOf(std::string_view tag, std::string_view name) {
-  const std::string opening = fmt::format("{}=", name);
-  for (size_t at = tag.find(opening, 1); at != kNowhere; at = tag.find(opening, at + 1)) {
-    const std::string_view quoted = tag.substr(at + opening.size());
-    if (!std::isspace(static_cast<unsigned char>(tag[at - 1])) || quoted.empty()) continue;
-    return quoted.substr(1, quoted.find(quoted.front(), 1) - 1);
-  }
-  return {};
-}
-
 bool HasBareCoordinate(std::string_view gradient) {
-  if (AttributeOf(gradient, "gradientUnits") == "userSpaceOnUse") return false;
+  if (AttributeOf(gradient, "gradientUnits").value_or("") == "userSpaceOnUse") return false;
   return std::ranges::any_of(std::array{"x1", "y1", "x2", "y2", "cx", "cy", "r"}, [&](std::string_view name) {
-    return ParseReal(AttributeOf(gradient, name)).value_or(0) != 0;
+    return ParseReal(AttributeOf(gradient, name).value_or("")).value_or(0) != 0;
   });
 }
 
@@ -65,15 +55,14 @@ Svg::Svg(const std::string& file) : text_(Content::ReadText(file)), path_(Conten
   closeStart_ = text_.rfind("</svg>");
   if (text_[rootEnd_] == '>' && closeStart_ != kNowhere && closeStart_ > rootEnd_) {
     pieces_ = PiecesOf(std::string_view(text_).substr(rootEnd_ + 1, closeStart_ - rootEnd_ - 1));
-    // A stroke reaches half its width past the shape, and a mitred corner farther.
-    strokeReach_ = 2 * WidestStroke(text_);
+    strokeReach_ = StrokeReach(text_);
   } else {
     closeStart_ = kNowhere;
   }
 }
 
 std::vector<float> Svg::Numbers(std::string_view attribute, std::initializer_list<size_t> counts) const {
-  const std::string text = ReplaceAll(ReplaceAll(AttributeOf(RootTag(), attribute), ",", " "), "px", "");
+  const std::string text = ReplaceAll(ReplaceAll(AttributeOf(RootTag(), attribute).value_or(""), ",", " "), "px", "");
   std::vector<float> numbers;
   for (const std::string_view word : Split(text, ' ')) {
     if (word.empty()) continue;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Strings.h"
 
 namespace Engine {
@@ -22,17 +23,15 @@ std::string_view NameOf(std::string_view tag) {
                         }) - name.begin());
 }
 
-std::optional<std::string_view> AttributeIn(std::string_view tag, std::string_view name) {
-  const std::string opening = std::string(name) + '=';
-  for (size_t at = tag.find(opening, 1); at != kNowhere; at = tag.find(opening, at + 1)) {
-    const std::string_view quoted = tag.substr(at + opening.size());
-    if (!std::isspace(static_cast<unsigned char>(tag[at - 1])) || quoted.empty()) continue;
-    const size_t end = quoted.find(quoted.front(), 1);
-    if (end == kNowhere) return std::nullopt;
-    return quoted.substr(1, end - 1);
-  }
-  return std::nullopt;
+bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+size_t SkipBlanks(std::string_view text, size_t at) {
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  return at;
 }
+
+// The rasteriser also takes a transform from a style.
+bool MayTransform(std::string_view tag) { return tag.find("transform") != kNowhere; }
 
 /// Reads the numbers of path data or a list of points one by one, as the format allows them to be run together:
 /// "1.5.5" is two numbers, and so is "3-4".
@@ -114,58 +113,93 @@ int ArgumentsOf(char command) {
   }
 }
 
-// Every point that the path goes through or is pulled towards, in absolute coordinates.
+/// Where a path has got to, in absolute coordinates.
+struct Pen {
+  double x = 0, y = 0, startX = 0, startY = 0;
+  /// The height of the last control point of the curve drawn last, which a smooth curve after it reflects.
+  double controlY = 0;
+  char previous = 0;
+};
+
+// A smooth curve's first control point is the last one of the curve before it, reflected through where it starts, if
+// that curve is of its kind; else where it starts.
+double ReflectedControlY(const Pen& pen, char kind) {
+  const bool follows =
+      kind == 's' ? pen.previous == 'c' || pen.previous == 's' : pen.previous == 'q' || pen.previous == 't';
+  return follows ? 2 * pen.y - pen.controlY : pen.y;
+}
+
+// An arc keeps within its larger radius of its centre, which lies within that radius of either end. Radii too small to
+// reach from one end to the other are enlarged until they do, which the distance between the ends alone does not
+// bound when the ellipse is narrow and turned.
+double ReachOfArc(const Pen& pen, const std::array<double, 7>& a, double toX, double toY) {
+  const double rx = std::abs(a[0]), ry = std::abs(a[1]), turn = a[2] * kRadiansPerDegree;
+  const double halfX = (pen.x - toX) / 2, halfY = (pen.y - toY) / 2;
+  const double along = std::cos(turn) * halfX + std::sin(turn) * halfY;
+  const double across = -std::sin(turn) * halfX + std::cos(turn) * halfY;
+  double radius = std::max(rx, ry);
+  if (rx > 0 && ry > 0) radius *= std::sqrt(std::max(1.0, along * along / (rx * rx) + across * across / (ry * ry)));
+  return 2 * radius;
+}
+
+// Reads one set of a command's arguments and moves the pen, adding every point that the path goes through or is pulled
+// towards. False for a command that is not one, or arguments missing.
+bool Step(NumberReader& reader, char command, Pen& pen, Extent& extent) {
+  const int count = ArgumentsOf(command);
+  if (count < 0) return false;
+  const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(command)));
+  std::array<double, 7> a{};
+  for (int i = 0; i < count; ++i) {
+    const std::optional<double> number = kind == 'a' && (i == 3 || i == 4) ? reader.Flag() : reader.Number();
+    if (!number) return false;
+    a[i] = *number;
+  }
+  const bool relative = std::islower(static_cast<unsigned char>(command));
+  const double baseX = relative ? pen.x : 0, baseY = relative ? pen.y : 0;
+  double controlY = pen.y;
+  switch (kind) {
+    case 'z':
+      pen.x = pen.startX, pen.y = pen.startY;
+      break;
+    case 'h':
+      pen.x = baseX + a[0];
+      break;
+    case 'v':
+      pen.y = baseY + a[0];
+      break;
+    case 'a': {
+      const double toX = baseX + a[5], toY = baseY + a[6], reach = ReachOfArc(pen, a, toX, toY);
+      extent.Add(pen.y, reach);
+      extent.Add(toY, reach);
+      pen.x = toX, pen.y = toY;
+      break;
+    }
+    default:
+      if (kind == 's' || kind == 't') extent.Add(controlY = ReflectedControlY(pen, kind));
+      // The control points come first, and the end point last.
+      for (int i = 1; i < count; i += 2) extent.Add(baseY + a[i]);
+      if (count > 2) controlY = baseY + a[count - 3];
+      pen.x = baseX + a[count - 2], pen.y = baseY + a[count - 1];
+  }
+  extent.Add(pen.y);
+  if (kind == 'm') pen.startX = pen.x, pen.startY = pen.y;
+  pen.controlY = controlY;
+  pen.previous = kind;
+  return true;
+}
+
 std::optional<Extent> ExtentOfPath(std::string_view data) {
   NumberReader reader(data);
   Extent extent;
-  double x = 0, y = 0, startX = 0, startY = 0;
+  Pen pen;
   std::optional<char> command = reader.Command();
   if (!command || std::tolower(static_cast<unsigned char>(*command)) != 'm') return std::nullopt;
   while (command) {
-    const int count = ArgumentsOf(*command);
-    if (count < 0) return std::nullopt;
-    const bool relative = std::islower(static_cast<unsigned char>(*command));
-    const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(*command)));
-    // A command's arguments may repeat; after a move, the repeats are lines.
+    // A command's arguments may repeat; after a move, the repeats are lines, and the path still starts at the move.
     do {
-      std::array<double, 7> a{};
-      for (int i = 0; i < count; ++i) {
-        const std::optional<double> number = kind == 'a' && (i == 3 || i == 4) ? reader.Flag() : reader.Number();
-        if (!number) return std::nullopt;
-        a[i] = *number;
-      }
-      const double baseX = relative ? x : 0, baseY = relative ? y : 0;
-      switch (kind) {
-        case 'z':
-          x = startX, y = startY;
-          break;
-        case 'h':
-          x = baseX + a[0];
-          break;
-        case 'v':
-          y = baseY + a[0];
-          break;
-        case 'a': {
-          const double toX = baseX + a[5], toY = baseY + a[6];
-          // The arc keeps within its radii of both ends, and within the distance between them once the radii are
-          // enlarged to reach.
-          const double reach = std::max({std::abs(a[0]), std::abs(a[1]), std::hypot(toX - x, toY - y)});
-          extent.Add(y, reach);
-          extent.Add(toY, reach);
-          x = toX, y = toY;
-          break;
-        }
-        default:
-          // The control points come first, and the end point last.
-          for (int i = 1; i < count; i += 2) extent.Add(baseY + a[i]);
-          x = baseX + a[count - 2], y = baseY + a[count - 1];
-      }
-      extent.Add(y);
-      if (kind == 'm') {
-        startX = x, startY = y;
-        command = relative ? 'l' : 'L';
-      }
-    } while (count > 0 && reader.AtNumber());
+      if (!Step(reader, *command, pen, extent)) return std::nullopt;
+      if (*command == 'm' || *command == 'M') command = *command == 'm' ? 'l' : 'L';
+    } while (ArgumentsOf(*command) > 0 && reader.AtNumber());
     if (reader.AtEnd()) break;
     command = reader.Command();
     if (!command) return std::nullopt;
@@ -186,7 +220,7 @@ std::optional<Extent> ExtentOfPoints(std::string_view points) {
 }
 
 std::optional<double> NumberIn(std::string_view tag, std::string_view name, double otherwise) {
-  const std::optional<std::string_view> text = AttributeIn(tag, name);
+  const std::optional<std::string_view> text = AttributeOf(tag, name);
   if (!text) return otherwise;
   return ParseReal(ReplaceAll(Trim(*text), "px", ""));
 }
@@ -200,7 +234,7 @@ std::optional<Extent> ExtentOf(std::string_view tag, std::string_view name) {
     return extent;
   };
   if (name == "path") {
-    const std::optional<std::string_view> data = AttributeIn(tag, "d");
+    const std::optional<std::string_view> data = AttributeOf(tag, "d");
     return data ? ExtentOfPath(*data) : std::nullopt;
   }
   if (name == "circle") return spanning(number("cy"), number("r"));
@@ -216,7 +250,7 @@ std::optional<Extent> ExtentOf(std::string_view tag, std::string_view name) {
     return Extent{std::min(*from, *to), std::max(*from, *to)};
   }
   if (name == "polygon" || name == "polyline") {
-    const std::optional<std::string_view> points = AttributeIn(tag, "points");
+    const std::optional<std::string_view> points = AttributeOf(tag, "points");
     return points ? ExtentOfPoints(*points) : std::nullopt;
   }
   return std::nullopt;
@@ -224,8 +258,9 @@ std::optional<Extent> ExtentOf(std::string_view tag, std::string_view name) {
 
 // How far a translation moves the shape down; nothing for any other transform.
 std::optional<double> DownwardShift(std::string_view tag) {
-  const std::optional<std::string_view> transform = AttributeIn(tag, "transform");
-  if (!transform) return 0.0;
+  if (!MayTransform(tag)) return 0.0;
+  const std::optional<std::string_view> transform = AttributeOf(tag, "transform");
+  if (!transform) return std::nullopt;
   constexpr std::string_view kTranslate = "translate(";
   const std::string_view text = Trim(*transform);
   if (!text.starts_with(kTranslate) || !text.ends_with(')')) return std::nullopt;
@@ -257,7 +292,35 @@ size_t EndOfElement(std::string_view text, size_t open) {
   return kNowhere;
 }
 
+// The largest number given for a property anywhere in the file, as an attribute or in a style; `least` if none is.
+double LargestOf(std::string_view text, std::string_view name, double least) {
+  double largest = least;
+  for (size_t at = text.find(name); at != kNowhere; at = text.find(name, at + 1)) {
+    size_t next = SkipBlanks(text, at + name.size());
+    if (next >= text.size() || (text[next] != '=' && text[next] != ':')) continue;
+    next = SkipBlanks(text, next + 1);
+    if (next < text.size() && (text[next] == '"' || text[next] == '\'')) ++next;
+    NumberReader reader(text.substr(next));
+    if (const std::optional<double> number = reader.Number()) largest = std::max(largest, *number);
+  }
+  return largest;
+}
+
 }  // namespace
+
+// XML allows blanks on either side of the `=`.
+std::optional<std::string_view> AttributeOf(std::string_view tag, std::string_view name) {
+  for (size_t at = tag.find(name, 1); at != kNowhere; at = tag.find(name, at + 1)) {
+    size_t next = SkipBlanks(tag, at + name.size());
+    if (!IsBlank(tag[at - 1]) || next >= tag.size() || tag[next] != '=') continue;
+    next = SkipBlanks(tag, next + 1);
+    if (next >= tag.size() || (tag[next] != '"' && tag[next] != '\'')) continue;
+    const size_t end = tag.find(tag[next], next + 1);
+    if (end == kNowhere) return std::nullopt;
+    return tag.substr(next + 1, end - next - 1);
+  }
+  return std::nullopt;
+}
 
 std::vector<SvgPiece> PiecesOf(std::string_view inside) {
   std::vector<SvgPiece> pieces;
@@ -285,7 +348,7 @@ std::vector<SvgPiece> PiecesOf(std::string_view inside) {
     if (close == kNowhere) break;
     const std::string_view tag = inside.substr(open, close + 1 - open);
     const bool selfClosing = inside[close - 1] == '/';
-    if (tag[1] == '/' || (NameOf(tag) == "g" && !selfClosing && !AttributeIn(tag, "transform"))) {
+    if (tag[1] == '/' || (NameOf(tag) == "g" && !selfClosing && !MayTransform(tag))) {
       keep(open, close + 1);  // a group's own tags; its children are pieces of their own
       at = close + 1;
     } else if (selfClosing) {
@@ -307,15 +370,11 @@ std::vector<SvgPiece> PiecesOf(std::string_view inside) {
   return pieces;
 }
 
-float WidestStroke(std::string_view text) {
-  double widest = 1;
-  for (const std::string_view name : {"stroke-width=\"", "stroke-width:"}) {
-    for (size_t at = text.find(name); at != kNowhere; at = text.find(name, at + 1)) {
-      NumberReader reader(text.substr(at + name.size()));
-      if (const std::optional<double> width = reader.Number()) widest = std::max(widest, *width);
-    }
-  }
-  return static_cast<float>(widest);
+// A stroke reaches half its width past the shape, and a mitred corner at most half the mitre limit times the width.
+float StrokeReach(std::string_view text) {
+  constexpr double kThinnest = 1, kLeastMitreLimit = 4;
+  const double widest = LargestOf(text, "stroke-width", kThinnest);
+  return static_cast<float>(widest * std::max(kLeastMitreLimit, LargestOf(text, "stroke-miterlimit", 0)) / 2);
 }
 
 std::optional<SvgRows> RowsOfShape(std::string_view tag) {

@@ -20,12 +20,15 @@ struct SvgPiece {
   std::optional<SvgRows> rows;
 };
 
+/// The value of an attribute in an element's tag; nothing without it.
+std::optional<std::string_view> AttributeOf(std::string_view tag, std::string_view name);
+
 /// The inside of an `<svg>` element cut into pieces, in order. Groups without a transform are cut into their children,
 /// and anything else is kept whole.
 std::vector<SvgPiece> PiecesOf(std::string_view inside);
 
-/// The widest stroke that the file gives, 1 when it gives none.
-float WidestStroke(std::string_view text);
+/// How far past its shape the widest stroke that the file gives may reach, with the largest mitre limit that it gives.
+float StrokeReach(std::string_view text);
 
 /// The rows that a shape reaches, from its tag (`<path d="…"/>`, `<circle …/>` and the like), before any stroke: a
 /// curve is taken to reach its control points, which bound it. Nothing for a tag that is not a shape, or one that

@@ -112,10 +112,17 @@ TEST(SvgRowsTest, AShapeReachesTheRowsOfItsPointsAndControlPoints) {
       {R"t(<polygon points="0,0 10,20 5-3"/>)t", SvgRows{-3, 20}},
       // Relative moves and lines, repeats after a move, run-together numbers, and a horizontal and vertical line.
       {R"t(<path d="m10 10 5 5l.5.5-1-20h4v30z"/>)t", SvgRows{-4.5f, 25.5f}},
-      // A curve is bounded by its control points, relative ones from where it starts.
-      {R"t(<path d="M0 0C0 -10 5 30 5 5s1 8 2 2Q3 -7 4 4t1 1"/>)t", SvgRows{-10, 30}},
-      // An arc keeps within its radii of its ends; its flags may run into the numbers after them.
-      {R"t(<path d="M0 100a5 5 0 011 1"/>)t", SvgRows{95, 106}},
+      // A curve is bounded by its control points, relative ones from where it starts, and a smooth one by the
+      // control point before it reflected: here (5 30) through (5 5).
+      {R"t(<path d="M0 0C0 -10 5 30 5 5s1 8 2 2Q3 -7 4 4t1 1"/>)t", SvgRows{-20, 30}},
+      {R"t(<path d="M0 0Q0 -10 5 5T6 6t1 1"/>)t", SvgRows{-10, 20}},
+      {R"t(<path d="M0 0L0 -10S5 5 5 5"/>)t", SvgRows{-10, 5}},
+      // An arc keeps within its diameter of its ends; its flags may run into the numbers after them.
+      {R"t(<path d="M0 100a5 5 0 011 1"/>)t", SvgRows{90, 111}},
+      // Radii too small to reach are enlarged: from 1 and 100 to about 3.5 and 354.
+      {R"t(<path d="M0 0A100 1 45 0 1 0 10"/>)t", SvgRows{-707.1421f, 717.1421f}},
+      // After a close, the pen is back where the move went, not where its repeats went.
+      {R"t(<path d="M0 300 0 600zm0 -250h1"/>)t", SvgRows{50, 600}},
       {R"t(<path transform="translate(3 -100)" d="M0 100V150"/>)t", SvgRows{0, 50}},
       {R"t(<path transform="translate(3)" d="M0 100V150"/>)t", SvgRows{100, 150}},
       {R"t(<path transform="rotate(30)" d="M0 100V150"/>)t", std::nullopt},
@@ -192,6 +199,44 @@ TEST_F(SvgTest, ShapesLeftOutOfABandChangeNoPixelOfIt) {
     const int height = wide > 0 ? static_cast<int>(size.y * wide / size.x) : 260;
     const int width = wide > 0 ? wide : std::clamp(static_cast<int>(size.x * height / size.y), 1, 720);
     EXPECT_TRUE(svg.Rasterize(width, height) == DrawnFromTheWholeFile(file, svg, width, height)) << file;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Shapes whose listed points all lie outside a band that the shape still reaches, so that a bound from those points
+// alone would leave the shape out of it. Each picture is drawn at its own size, one pixel a unit.
+TEST_F(SvgTest, AShapeIsDrawnInEveryBandThatItReachesThoughNoneOfItsPointsLieThere) {
+  const struct {
+    std::string_view what, shape;
+  } cases[] = {
+      {"the long way round an arc", R"t(<path d="M100 400a100 100 0 1 0 1 0z" fill="#f04020"/>)t"},
+      {"an arc whose radii are enlarged to reach",
+       R"t(<path d="M280 300A100 1 45 0 0 280 310zM280 300A100 1 45 0 1 280 310z" fill="#f04020"/>)t"},
+      {"a smooth curve pulled towards its reflected control point",
+       R"t(<path d="M0 400C0 600 100 600 100 400S200 600 200 400z" fill="#40f020"/>)t"},
+      {"a smooth quadratic pulled towards its reflected control point",
+       R"t(<path d="M0 400Q50 600 100 400T200 400z" fill="#2040f0"/>)t"},
+      {"a relative move after a close, which goes back to the first point of the move",
+       R"t(<path d="M0 300 0 600z m0 -250h100v10h-100z" fill="#f0f020"/>)t"},
+      {"a stroke", R"t(<path d="M0 270H300" stroke="#fff" stroke-width="40"/>)t"},
+      {"a stroke whose width a style gives", R"t(<path d="M0 270H300" style="stroke:#fff;stroke-width : 40"/>)t"},
+      {"a stroke whose width has blanks round the =", R"t(<path d="M0 270H300" stroke="#fff" stroke-width = "40"/>)t"},
+      {"a sharp mitred corner under a high mitre limit",
+       R"t(<path d="M140 500L150 300L160 500" stroke="#fff" stroke-width="10" stroke-miterlimit="30" fill="none"/>)t"},
+      {"a transform given in a style",
+       R"t(<rect width="100" height="10" style="transform:translate(0 300)" fill="#f00"/>)t"},
+      {"a group whose transform is given in a style, or with blanks round the =",
+       R"t(<g style="transform:translate(0 300)"><rect width="9" height="9"/></g>)t"
+       R"t(<g transform = "translate(0 300)"><rect x="20" width="9" height="9"/></g>)t"},
+  };
+  for (const auto& [what, shape] : cases) {
+    const std::string file = "art/Reach.svg";
+    AddFile(file, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 600">{}</svg>)", shape));
+    const Svg svg(file);
+    EXPECT_TRUE(svg.Rasterize(300, 600) == DrawnFromTheWholeFile(file, svg, 300, 600)) << what;
   }
 }
 
