@@ -161,7 +161,11 @@ TEST_F(SceneBuildTest, ATreeOfTemplatesWorkedOutAheadIsBuiltWhole) {
     }
     AddFile("templates/" + name(index) + ".yaml", text);
   }
-  LoadSceneText("children: [{name: Root, Probe: {spawn: Tree0}}]");
+  // The first load lists the templates, which takes longer than building the whole tree. The build of the second comes
+  // to the tree after many objects, so that the other threads have begun on it.
+  LoadSceneText("children: [{name: Yard}]");
+  LoadSceneText(
+      "children:\n  - {each: 1..500, name: Crate$item, Probe: $item}\n  - {name: Root, Probe: {spawn: Tree0}}");
   for (int index = 0; index < kTemplates; ++index) {
     const Template tree = Template::Load(name(index));
     EXPECT_EQ(tree->Get<Probe>()->text, name(index));
