@@ -504,10 +504,12 @@ struct Blueprint::Ahead::Work {
   }
 
   void Run() {
-    const TemplateValues templateValues;
+    std::optional<TemplateValues> templateValues;
     std::vector<Value> first;
     try {
-      first = NewValues(templateValues, *blueprint);
+      // Listing the templates fails on a folder that cannot be read, and nothing must escape this thread.
+      templateValues.emplace();
+      first = NewValues(*templateValues, *blueprint);
     } catch (...) {
       // The build works out each itself.
       return;
@@ -517,7 +519,7 @@ struct Blueprint::Ahead::Work {
       std::optional<Blueprint> expanded;
       try {
         expanded = Of(DefinitionOf(from));
-        for (Value& next : NewValues(templateValues, *expanded)) add(std::move(next));
+        for (Value& next : NewValues(*templateValues, *expanded)) add(std::move(next));
       } catch (...) {
         // Worked out again when it is asked for, on the thread that reports it.
         expanded.reset();

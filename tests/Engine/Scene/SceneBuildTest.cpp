@@ -1,3 +1,7 @@
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "Engine/Core/Variables.h"
 #include "Engine/Scene/Describe.h"
 #include "Engine/Scene/Template.h"
@@ -21,6 +25,31 @@ struct LightSwitch : Component {
 REGISTER_COMPONENT(Lamp);
 REGISTER_COMPONENT(RedLamp);
 REGISTER_COMPONENT(LightSwitch);
+
+/// A folder that this thread, and the threads that it starts, cannot list while this lives, even as root.
+class UnreadableFolder {
+ public:
+  explicit UnreadableFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
+    std::filesystem::create_directories(folder_);
+    std::filesystem::permissions(folder_, std::filesystem::perms::none);
+    // Root reads any folder through these two rights; a thread's rights pass to the threads that it starts.
+    syscall(SYS_capget, &header_, saved_);
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+    syscall(SYS_capset, &header_, lowered);
+  }
+  UnreadableFolder(const UnreadableFolder&) = delete;
+  UnreadableFolder& operator=(const UnreadableFolder&) = delete;
+  ~UnreadableFolder() {
+    syscall(SYS_capset, &header_, saved_);
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
+  }
+
+ private:
+  std::filesystem::path folder_;
+  __user_cap_header_struct header_ = {_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2] = {};
+};
 
 class SceneBuildTest : public EngineTest {
  protected:
@@ -132,7 +161,11 @@ TEST_F(SceneBuildTest, ATreeOfTemplatesWorkedOutAheadIsBuiltWhole) {
     }
     AddFile("templates/" + name(index) + ".yaml", text);
   }
-  LoadSceneText("children: [{name: Root, Probe: {spawn: Tree0}}]");
+  // The first load lists the templates, which takes longer than building the whole tree. The build of the second comes
+  // to the tree after many objects, so that the other threads have begun on it.
+  LoadSceneText("children: [{name: Yard}]");
+  LoadSceneText(
+      "children:\n  - {each: 1..500, name: Crate$item, Probe: $item}\n  - {name: Root, Probe: {spawn: Tree0}}");
   for (int index = 0; index < kTemplates; ++index) {
     const Template tree = Template::Load(name(index));
     EXPECT_EQ(tree->Get<Probe>()->text, name(index));
@@ -143,6 +176,15 @@ TEST_F(SceneBuildTest, ATreeOfTemplatesWorkedOutAheadIsBuiltWhole) {
                                       : Template::Load(parent)->Find("Kid")->Get<Probe>()->spawn;
     EXPECT_EQ(named, tree) << name(index);
   }
+}
+
+// The templates are listed on the thread that works them out ahead, as the first scene loads. A folder among them that
+// cannot be listed leaves each template to the build, which looks for the one file that it needs.
+TEST_F(SceneBuildTest, TemplatesThatCannotBeListedAreLeftToTheBuild) {
+  const UnreadableFolder locked(TempFolder() / "content/templates/locked");
+  AddFile("templates/Cake.yaml", "Probe: {text: cake}");
+  LoadSceneText("children: [{name: Yard, Probe: {spawn: Cake}}]");
+  EXPECT_EQ(Named("Yard")->Get<Probe>()->spawn->Get<Probe>()->text, "cake");
 }
 
 }  // namespace
