@@ -30,6 +30,8 @@ struct Blueprint {
   static Blueprint Of(const Value& definition);
   /// What a template field gives: the name of a template, or an object written in place.
   static Blueprint OfTemplate(const Value& from);
+  /// Tells apart what template fields give: a name as it stands, an object written in place as its whole text.
+  static std::string KeyOf(const Value& from);
 
   /// While one lives, the values that the fields of a blueprint could give a template field, each text that names a
   /// template and each map that uses one, are worked out on other threads, and so are those that theirs could give in

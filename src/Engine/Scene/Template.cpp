@@ -3,7 +3,6 @@
 #include <map>
 #include <mutex>
 
-#include "Engine/Core/Json.h"
 #include "Engine/Scene/Blueprint.h"
 #include "Engine/Scene/Lifecycle.h"
 #include "Engine/Scene/TreeBuilder.h"
@@ -16,8 +15,6 @@ namespace {
 auto& built = *new std::map<std::string, std::unique_ptr<Object>>;
 // Only the main thread changes `built`, and it does so under this lock, as the threads of a `Blueprint::Ahead` read it.
 std::mutex builtLock;
-
-std::string KeyOf(const Value& from) { return from.IsMap() ? ToJson(from) : from.AsText(); }
 
 }  // namespace
 
@@ -32,7 +29,7 @@ std::vector<Template> Template::AllLoaded() {
 
 Template Template::FromValue(const Value& from) {
   if (from.IsNull()) return {};
-  const std::string key = KeyOf(from);
+  const std::string key = Blueprint::KeyOf(from);
   if (const auto known = built.find(key); known != built.end()) return *known->second;
 
   const Blueprint blueprint = Blueprint::OfTemplate(from);
@@ -56,7 +53,7 @@ Template Template::FromValue(const Value& from) {
 
 Blueprint::Ahead Template::WorkOutAhead(const std::shared_ptr<const Blueprint>& blueprint) {
   return {blueprint, [](const Value& from) {
-            const std::string key = KeyOf(from);
+            const std::string key = Blueprint::KeyOf(from);
             const std::scoped_lock locked(builtLock);
             return !built.contains(key);
           }};
