@@ -44,6 +44,7 @@ shoot() {
   local level=$1 shot
   shot=$work/level$(printf %02d "$1").png
   [[ -n ${boss[$level]:-} ]] || { echo "Level $level has no boss." >&2; return 1; }
+  # The pilot holds its fire for a second before the shot, so that no boss is caught white in its hit flash.
   printf '%s\n' "put pref Key_Demo 1" launch "until scene Menu" "level $level $difficulty" "shield on" "pilot fly" \
     "until visible ${boss[$level]}/Shadow 600" "wait ${after:-${settle[$level]}}" "pilot off" "wait 1" "shot $shot" |
     "$playtest" --content content --seed 7 - >"$work/level$level.log" 2>&1 ||
