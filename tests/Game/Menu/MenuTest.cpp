@@ -61,6 +61,25 @@ TEST_F(MenuTest, ARecordKeepsTheLargerCodeOfItsOwnDifficultyAndOnlyNormalRaisesT
   EXPECT_TRUE(Logged("Can't complete level 5. Invalid stars count 112."));
 }
 
+TEST_F(MenuTest, AWinWalksOnToTheNextLevelUnlessAnotherDifficultyIsChosenWhileTheCharacterWaits) {
+  ShowPopUpChoose::firstInGame = false;
+  ShowPopUpChoose::modePlay = 0;
+  ClientDataCache::SetOpenLevel(0, 5);
+  ClientDataCache::SetOpenLevel(1, 2);
+  ShowPopUpChoose::isWin = true;
+  OpenMenu();
+  EXPECT_EQ(ClientDataCache::OpenLevel(0), 6);
+
+  ShowPopUpChoose::isWin = true;
+  LoadScene("Menu");
+  RunSeconds(0.2);
+  The<ShowPopUpChoose>()->ChosseModePlay(1);
+  RunSeconds(1);
+  // The walk was for level 6 of Normal: it neither opens a level of Hard nor goes on in Normal.
+  EXPECT_EQ(ClientDataCache::OpenLevel(1), 2);
+  EXPECT_EQ(ClientDataCache::OpenLevel(0), 6);
+}
+
 TEST_F(MenuTest, ThePopupPlaysTheDifficultyItShowsWhateverTheMapTabSays) {
   ClientDataCache::SetLevelStarCountXY(1, 0, 101);
   OpenMenu();
