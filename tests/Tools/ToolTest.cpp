@@ -39,8 +39,11 @@ put save Pilot {"name": "A # B", "kills": [1, 2.0]}   # a comment
 launch PlaytestSample
 tap "Open"
 tap @Button.SetInteractable(false)
+note visible Sheet
 tap Sheet/Close
 expect hidden Sheet
+note visible Sheet
+expect seen Sheet
 tap Beacon
 tap Sheet/Close
 expect field @Button.interactable false
@@ -71,6 +74,7 @@ TEST_F(ToolTest, AScriptThatDoesNotHoldSaysWhereAndWhy) {
       {"put save Coins 40\nnote save Coins\nexpect save change Coins by Caption",
        R"(Caption to read a number, found "Open")"},
       {"expect text Caption Shut", R"(expected "Shut", found "Open")"},
+      {"note visible Sheet\nexpect seen Sheet", "Sheet to show at one of its notes, found hidden at all 1"},
       {"expect visible Nothing", "nothing of the kind"},
       {"until scene Menu 1", "still PlaytestSample"},
       {"expect save Missing 1", "expected 1, found absent"},

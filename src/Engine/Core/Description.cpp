@@ -58,6 +58,9 @@ void Description::Read(void* instance, const Value& from, const Reader& reader) 
     }
     try {
       field->type->read(field->In(instance), value, reader);
+      if (field->rule) {
+        if (const std::string problem = field->rule(field->In(instance)); !problem.empty()) value.Fail(problem);
+      }
     } catch (const DataError& error) {
       throw error.Within(name);
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +55,8 @@ struct FieldInfo : MemberInfo {
   const ValueType* type = nullptr;
   void* (*locate)(void* declarer, const MemberInfo& member) = nullptr;
   bool required = false;
+  /// A rule that the type cannot say, run on each value read into the field: what is wrong with it, or nothing.
+  std::function<std::string(const void* value)> rule;
 
   /// Reading fails when the field is left out or is given as nothing.
   void Required() { required = true; }

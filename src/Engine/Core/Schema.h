@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 #include "Engine/Core/Codec.h"
@@ -28,6 +29,29 @@ Pointer LoadPointer(const MemberInfo& member) {
 
 }  // namespace Detail
 
+/// What `Schema::Field` hands back, to say more of the field.
+template <class Type>
+class FieldOptions {
+ public:
+  explicit FieldOptions(FieldInfo& field) : field_(field) {}
+
+  /// Reading fails when the field is left out or is given as nothing.
+  FieldOptions& Required() {
+    field_.Required();
+    return *this;
+  }
+
+  /// Reading fails, naming the field and the value's place, when `rule` finds fault with a value read into it. The
+  /// rule says what is wrong, or returns nothing. `check-content` reads every field, so it reports each such value.
+  FieldOptions& Rule(std::string (*rule)(const Type& value)) {
+    field_.rule = [rule](const void* value) { return rule(*static_cast<const Type*>(value)); };
+    return *this;
+  }
+
+ private:
+  FieldInfo& field_;
+};
+
 /// What a class fills in, in its `static void Describe(Schema<T>&)`, to say how it meets data. That one description
 /// serves scene files, copies of templates, table rows, saved records, wire messages and the tools.
 template <class T>
@@ -43,14 +67,14 @@ class Schema {
   }
 
   template <class Type, class Declarer>
-  FieldInfo& Field(std::string_view name, Type Declarer::*member) {
+  FieldOptions<Type> Field(std::string_view name, Type Declarer::*member) {
     FieldInfo& field = description_.AddField(name);
     Detail::StorePointer(field, member);
     field.type = &kValueType<Type>;
     field.locate = [](void* instance, const MemberInfo& info) -> void* {
       return &(static_cast<T*>(instance)->*Detail::LoadPointer<Type Declarer::*>(info));
     };
-    return field;
+    return FieldOptions<Type>(field);
   }
 
   /// Lets content bind a member or static function of at most one argument. Its result is dropped.

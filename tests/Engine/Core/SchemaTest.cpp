@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Json.h"
@@ -27,6 +28,26 @@ struct Ace : Pilot {
   std::vector<Pilot> wing;
   std::map<int, bool> kills;
 };
+
+struct Flight {
+  static std::string InPairs(const int& size) { return size % 2 == 0 ? "" : "a flight flies in pairs"; }
+  static void Describe(Schema<Flight>& schema) { schema.Field("size", &Flight::size).Required().Rule(&InPairs); }
+
+  int size = 2;
+};
+
+struct Escort : Flight {};
+
+TEST(SchemaTest, AFieldsRuleRefusesTheValuesThatItFindsFaultWithAndNamesTheField) {
+  EXPECT_EQ(FromValue<Escort>(ParseJson(R"({"size":4})")).size, 4);
+  try {
+    FromValue<std::vector<Escort>>(ParseJson(R"([{"size":2},{"size":3}])"));
+    ADD_FAILURE() << "an odd flight was read";
+  } catch (const DataError& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("size: a flight flies in pairs"));
+  }
+  EXPECT_THROW(FromValue<Flight>(ParseJson("{}")), DataError);  // still required
+}
 
 TEST(SchemaTest, ARecordGoesThroughJsonUnchanged) {
   const std::string json =

@@ -5,6 +5,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Foundation/Data/DogTagHandler.h"
+#include "Game/Foundation/Saves/AntiCheat.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Menu/Map/LevelsMap.h"
 #include "Game/Menu/Map/UISelectLevel.h"
@@ -60,6 +61,25 @@ TEST_F(MenuTest, ARecordKeepsTheLargerCodeOfItsOwnDifficultyAndOnlyNormalRaisesT
   EXPECT_TRUE(Logged("Can't complete level 5. Invalid stars count 112."));
 }
 
+TEST_F(MenuTest, AWinWalksOnToTheNextLevelUnlessAnotherDifficultyIsChosenWhileTheCharacterWaits) {
+  ShowPopUpChoose::firstInGame = false;
+  ShowPopUpChoose::modePlay = 0;
+  ClientDataCache::SetOpenLevel(0, 5);
+  ClientDataCache::SetOpenLevel(1, 2);
+  ShowPopUpChoose::isWin = true;
+  OpenMenu();
+  EXPECT_EQ(ClientDataCache::OpenLevel(0), 6);
+
+  ShowPopUpChoose::isWin = true;
+  LoadScene("Menu");
+  RunSeconds(0.2);
+  The<ShowPopUpChoose>()->ChosseModePlay(1);
+  RunSeconds(1);
+  // The walk was for level 6 of Normal: it neither opens a level of Hard nor goes on in Normal.
+  EXPECT_EQ(ClientDataCache::OpenLevel(1), 2);
+  EXPECT_EQ(ClientDataCache::OpenLevel(0), 6);
+}
+
 TEST_F(MenuTest, ThePopupPlaysTheDifficultyItShowsWhateverTheMapTabSays) {
   ClientDataCache::SetLevelStarCountXY(1, 0, 101);
   OpenMenu();
@@ -112,6 +132,32 @@ TEST_F(MenuTest, TheRaysUnderTheMapsAircraftTurnAndAnEditedTopNumberPlaysNothing
     RunSeconds(1);
     EXPECT_EQ(beacon->Angle() != before, turns);
   }
+}
+
+TEST_F(MenuTest, AnOlderLevelButtonOpensOnTheScoreOfItsOwnLevelAndShowsItsStars) {
+  AntiCheat::SetInt("Score1", 120);  // level 2's
+  AntiCheat::SetInt("Level.002.StarsCount", 2);
+  LoadSceneText(R"(
+children:
+  - {each: [1, 2, 3], name: Level$item, Level: {number: $item, lockImage: ./Lock, label: ./Number}, children: [
+      {name: Lock}, {name: Number, Text: , active: false},
+      {name: Star1, active: false}, {name: Star2, active: false}, {name: Star3, active: false}]}
+)");
+  RunFrames(1);
+  const struct {
+    const char* level;
+    bool open;
+    int stars;
+  } levels[] = {{"Level1", false, 0}, {"Level2", true, 2}, {"Level3", false, 0}};
+  for (const auto& level : levels) {
+    SCOPED_TRACE(level.level);
+    const auto button = Named(level.level);
+    EXPECT_EQ(!button->Find("Lock")->IsActive(), level.open);
+    EXPECT_EQ(button->Find("Number")->IsActive(), level.open);
+    for (int star = 1; star <= 3; ++star)
+      EXPECT_EQ(button->Find("Star" + std::to_string(star))->IsActive(), star <= level.stars);
+  }
+  EXPECT_EQ(Named("Level2/Number")->Get<Engine::Text>()->PlainText(), "2");
 }
 
 TEST_F(MenuTest, EveryVisitOfTheMenuStartsOnTheHomeItem) {

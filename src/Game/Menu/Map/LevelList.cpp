@@ -19,7 +19,7 @@ void Level::Describe(Engine::Schema<Level>& schema) {
 }
 
 void Level::OnStart() {
-  if (ClientDataCache::GetScoreX(number - 1) > 0) {
+  if (ClientDataCache::GetScoreX(number) > 0) {  // "Score" + (number - 1)
     lockImage->SetActive(false);
     label->SetNumber(number);
     label->Owner().SetActive(true);

@@ -1,6 +1,9 @@
 #include "Game/Rewards/Boxes/TimerLuckyBoxInterface.h"
 
+#include <algorithm>
 #include <numeric>
+
+#include <fmt/format.h>
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/Skeleton.h"
@@ -201,6 +204,24 @@ int TimerLuckyBoxInterface::PickWeighted(const std::vector<int>& values, int rol
     if (sum >= roll) return static_cast<int>(i);
   }
   return -1;
+}
+
+// A roll of 0 also goes to the first entry, and no roll reaches the total, so the entry at i takes the rolls from the
+// running sum before it, plus 1, up to its own running sum or the total - 1. The last entry thus needs a weight of 2.
+std::string TimerLuckyBoxInterface::UndrawableWeight(const std::vector<int>& values) {
+  const int64_t total = std::accumulate(values.begin(), values.end(), int64_t{0});
+  int64_t before = 0;
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (values[i] <= 0) return fmt::format("weight {} is {}: every weight must be above 0", i, values[i]);
+    const int64_t lowest = i == 0 ? 0 : before + 1;
+    before += values[i];
+    if (lowest > std::min(before, total - 1))
+      return fmt::format(
+          "entry {} can never be drawn: the first entry also takes a roll of 0, so the last weight "
+          "must be 2 or more",
+          i);
+  }
+  return "";
 }
 
 int TimerLuckyBoxInterface::GetRandomRewardLuckyBox(const std::vector<int>& values) {

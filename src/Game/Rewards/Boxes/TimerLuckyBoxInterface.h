@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "Game/Foundation/Singletons/CrvSingleton.h"
@@ -45,6 +46,9 @@ class TimerLuckyBoxInterface : public Corvane::CrvSingleton<TimerLuckyBoxInterfa
   /// The first index whose running sum reaches a roll in [0, total). Every weight must be above 0.
   static int GetRandomRewardLuckyBox(const std::vector<int>& values);
   static int PickWeighted(const std::vector<int>& values, int roll);
+  /// What keeps an entry of `values` from ever coming out of `GetRandomRewardLuckyBox`, or nothing: the rule for a
+  /// content field that the draw reads.
+  static std::string UndrawableWeight(const std::vector<int>& values);
 
   Engine::Ref<Engine::Object> groupLuckyBox;
   Engine::Ref<Engine::Popup> panelNotEnoughGem, panelRewardLuckyBox;

@@ -44,8 +44,8 @@ void EventItemUI::Describe(Engine::Schema<EventItemUI>& schema) {
   schema.Field("rankButtonText", &EventItemUI::rankButtonText);
   schema.Field("rankUp", &EventItemUI::rankUp);
   schema.Field("rankDown", &EventItemUI::rankDown);
-  schema.Field("EventRankingUI", &EventItemUI::EventRankingUI);
-  schema.Field("uiRegister", &EventItemUI::uiRegister);
+  schema.Field("EventRankingUI", &EventItemUI::EventRankingUI).Required();
+  schema.Field("uiRegister", &EventItemUI::uiRegister).Required();
   schema.Operation("AddAllListener", &EventItemUI::AddAllListener);
   schema.Operation("ClearAllListener", &EventItemUI::ClearAllListener);
   schema.Operation("ResetAllData", &EventItemUI::ResetAllData);

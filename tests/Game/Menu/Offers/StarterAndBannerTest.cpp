@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <map>
+#include <numeric>
+#include <set>
 #include <stdexcept>
 
+#include "Engine/Core/ContentCheck.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/UI/AnimatedView.h"
@@ -10,6 +14,7 @@
 #include "Game/Menu/Offers/Banners/UIScrollManager.h"
 #include "Game/Menu/Offers/Starter/BuyPlaneTry.h"
 #include "Game/Menu/Offers/Starter/StarterPack.h"
+#include "Game/Rewards/Boxes/TimerLuckyBoxInterface.h"
 #include "Support/GameTest.h"
 
 using Engine::DateTime;
@@ -84,6 +89,47 @@ TEST_F(StarterAndBannerTest, TheWeightedPickFavoursTheFirstVariantByOneRoll) {
   EXPECT_NEAR(picks[2], kDraws / 4.0, kDraws / 20.0);
   EXPECT_EQ(StarterPack::GetRandomRewardLuckyBox({}), -1);
   EXPECT_THROW(StarterPack::GetRandomRewardLuckyBox({1, 0}), std::invalid_argument);
+}
+
+// The rule that the content check applies says of a list of weights just what the draw does with it over every roll.
+TEST_F(StarterAndBannerTest, TheWeightsRuleRefusesJustTheListsWithAnEntryThatNoRollDraws) {
+  const struct {
+    std::vector<int> weights;
+    bool sound;
+  } cases[] = {
+      {{1, 1, 2}, true},  {{2, 1, 2}, true}, {{5}, true},        {{1}, true},         {{}, true},
+      {{2, 1, 1}, false}, {{1, 1}, false},   {{3, 0, 2}, false}, {{1, -1, 2}, false},
+  };
+  for (const auto& check : cases) {
+    SCOPED_TRACE(testing::PrintToString(check.weights));
+    EXPECT_EQ(TimerLuckyBoxInterface::UndrawableWeight(check.weights).empty(), check.sound);
+    if (std::ranges::any_of(check.weights, [](int weight) { return weight <= 0; })) continue;
+    std::set<int> drawn;
+    const int total = std::accumulate(check.weights.begin(), check.weights.end(), 0);
+    for (int roll = 0; roll < total; ++roll) drawn.insert(TimerLuckyBoxInterface::PickWeighted(check.weights, roll));
+    EXPECT_EQ(drawn.size() == check.weights.size(), check.sound);
+  }
+}
+
+TEST_F(StarterAndBannerTest, TheContentCheckNamesAStarterPackThatCanNeverBeDrawn) {
+  AddFile("scenes/Lopsided.yaml", R"(
+children:
+  - name: Button
+    StarterPack:
+      Pack: [A, B, C]
+      probabilityStarterPack: [2, 1, 1]
+      buttonStarterPack: .
+      timeStarerPack: Time
+    Button:
+    children: [{name: Time, Text: }]
+  - {name: A}
+  - {name: B}
+  - {name: C}
+)");
+  EXPECT_THAT(Engine::ContentCheck::RunAll(),
+              testing::Contains(testing::EndsWith(
+                  "scenes/Lopsided.yaml:6: StarterPack.probabilityStarterPack: entry 2 can never be drawn: the first "
+                  "entry also takes a roll of 0, so the last weight must be 2 or more")));
 }
 
 TEST_F(StarterAndBannerTest, ADrawComesWithANewDayOfTheMonth) {

@@ -35,7 +35,9 @@ REGISTER_COMPONENT(StarterPack);
 void StarterPack::Describe(Engine::Schema<StarterPack>& schema) {
   using Self = StarterPack;
   schema.Field("Pack", &Self::Pack).Required();
-  schema.Field("probabilityStarterPack", &Self::probabilityStarterPack).Required();
+  schema.Field("probabilityStarterPack", &Self::probabilityStarterPack)
+      .Required()
+      .Rule(&TimerLuckyBoxInterface::UndrawableWeight);
   schema.Field("buttonStarterPack", &Self::buttonStarterPack).Required();
   schema.Field("timeStarerPack", &Self::timeStarerPack).Required();
   schema.Field("maxTimes", &Self::maxTimes);
