@@ -12,10 +12,15 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 TEST(JsonTest, AnEscapedSurrogateAloneReadsAsTheReplacementCharacter) {
   const std::string replaced(kReplacement);
   const std::pair<std::string_view, std::string> cases[] = {
-      {R"(["Kenji\ud83d"])", "Kenji" + replaced},  {R"(["\ude80Kenji"])", replaced + "Kenji"},
-      {R"(["\uD83D\u0041"])", replaced + "A"},     {R"(["\ud83d\ud83d\ude80"])", replaced + "\xF0\x9F\x9A\x80"},
-      {R"(["\ud83d\ude80"])", "\xF0\x9F\x9A\x80"}, {R"(["\\ud83d"])", R"(\ud83d)"},
-      {R"(["\\\ud83d"])", "\\" + replaced},    };
+      {R"(["Kenji\ud83d"])", "Kenji" + replaced},
+      {R"(["\ude80Kenji"])", replaced + "Kenji"},
+      {R"(["\uD83D\u0041"])", replaced + "A"},
+      {R"(["\ud83d\ud83d\ude80"])", replaced + "\xF0\x9F\x9A\x80"},
+      {R"(["\ud83d\ude80"])", "\xF0\x9F\x9A\x80"},
+      // An escaped backslash before "u" begins no escape.
+      {R"(["\\ud83d"])", R"(\ud83d)"},
+      {R"(["\\\ud83d"])", "\\" + replaced},
+  };
   for (const auto& [text, name] : cases) {
     Value read;
     ASSERT_NO_THROW(read = ParseJson(text)) << text;
