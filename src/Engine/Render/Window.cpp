@@ -29,6 +29,7 @@ struct Video {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Sdl::Fail(kNoDisplay);
     struct sigaction hangUp {};
     hangUp.sa_handler = NoteHangUp;
+    hangUp.sa_flags = SA_RESTART;  // a store write under way goes on, and the quit comes after it
     sigemptyset(&hangUp.sa_mask);
     sigaction(SIGHUP, &hangUp, &before_);
     // Finding no display, SDL settles for a driver that shows nothing.
