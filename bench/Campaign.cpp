@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -28,6 +29,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int kEasy = 0;
 constexpr int kCrazy = 2;
 constexpr int kLevels = 50;
 /// The loading screen fills its bar in well under this.
@@ -270,9 +272,20 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
 }
 
-/// From the menu into the level, flown for a while. False if the level never came. Gives the menu's load time.
-std::optional<double> PlayAWhile(int level) {
-  const double menu = TimeLoad("Menu").Total();
+/// The heap in use, in MB: what the allocator has handed out, the buffers that it maps on their own included.
+double HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+/// The menu on the way into a level: how long it took to load, and the heap in use once it had.
+struct MenuVisit {
+  double loadMs = 0, heapMb = 0;
+};
+
+/// From the menu into the level, flown for a while. Nothing if the level never came.
+std::optional<MenuVisit> PlayAWhile(int level) {
+  const MenuVisit menu{TimeLoad("Menu").Total(), HeapMegabytes()};
   if (!StartLevel(level, kCrazy)) return std::nullopt;
   for (int frame = 0; frame < kFramesALevel && !LevelIsOver(); ++frame) {
     Shield();
@@ -284,21 +297,28 @@ std::optional<double> PlayAWhile(int level) {
 
 /// Levels 1 to 50 on Crazy in turn, and then 1 to 10 again. The peak must stay under 200 MB, and be no higher after
 /// fifty levels than after ten, within 10 %. The second round of ten tells a leak, which grows on every level, from
-/// what is kept of content once read. The slowest return to the menu shows what the pictures let go of cost. Run it
+/// what is kept of content once read: the heap in use on the menu, between the second and the last level of that round,
+/// must not grow from level to level. The slowest return to the menu shows what the pictures let go of cost. Run it
 /// alone, or it counts what other cases held.
 void FiftyLevels(benchmark::State& state) {
   const Session session;
   double afterOne = 0, afterTen = 0, afterFifty = 0, slowestMenu = 0;
   constexpr int kReplayed = 10;
+  // Between the menus before these two levels of the second round, each of the levels in between has been played
+  // before, so its pictures and content are in.
+  constexpr int kWarmFrom = kLevels + 1, kWarmTo = kLevels + kReplayed - 1;
+  double heapWarmFrom = 0, heapWarmTo = 0;
   for ([[maybe_unused]] auto iteration : state) {
     for (int round = 0, played = 0; round < 2; ++round) {
       for (int level = 1; level <= (round == 0 ? kLevels : kReplayed); ++level, ++played) {
-        const std::optional<double> menu = PlayAWhile(level);
+        const std::optional<MenuVisit> menu = PlayAWhile(level);
         if (!menu) {
           state.SkipWithError(("Level" + std::to_string(level) + " did not load").c_str());
           break;
         }
-        if (played > 0) slowestMenu = std::max(slowestMenu, *menu);
+        if (played == kWarmFrom) heapWarmFrom = menu->heapMb;
+        if (played == kWarmTo) heapWarmTo = menu->heapMb;
+        if (played > 0) slowestMenu = std::max(slowestMenu, menu->loadMs);
         if (played == 0) afterOne = PeakMegabytes();
         if (played + 1 == kReplayed) afterTen = PeakMegabytes();
         if (played + 1 == kLevels) afterFifty = PeakMegabytes();
@@ -312,11 +332,54 @@ void FiftyLevels(benchmark::State& state) {
   state.counters["growth_percent"] = 100 * (afterFifty - afterTen) / afterTen;
   state.counters["peak_mb_after_10_more"] = afterReplay;
   state.counters["slowest_menu_ms"] = slowestMenu;
+  state.counters["heap_mb_on_the_menu_warm"] = heapWarmFrom;
+  state.counters["heap_kb_a_level_warm"] = (heapWarmTo - heapWarmFrom) * 1024 / (kWarmTo - kWarmFrom);
+}
+
+/// Ends the level under way as its last wave's end does, and waits on "Win" while it pays. False if it never came.
+bool WinLevel() {
+  constexpr int kMostFramesToWin = 10 * Engine::Time::kFramesPerSecond;
+  constexpr int kFramesOnWin = 2 * Engine::Time::kFramesPerSecond;
+  RunFrames(2);
+  const auto level = Engine::Scenes::Find<Corvane::LevelManager>();
+  if (!level) return false;
+  level->EndLevel();
+  for (int frame = 0; frame < kMostFramesToWin && Engine::Scenes::ActiveName() != "Win"; ++frame) {
+    Shield();
+    RunFrames(1);
+  }
+  RunFrames(kFramesOnWin);
+  return Engine::Scenes::ActiveName() == "Win";
+}
+
+/// Level 1 on Easy won 300 times in a row, each through the game's own victory and "Win", and back to the menu. A
+/// player who never goes online can win thousands in one sitting, so once warm the heap in use on the menu must not
+/// grow from one won level to the next (`heap_kb_a_won_level`, over the last 150). Warm means past the first 150: by
+/// then the analytics records that are kept in memory, the latest thousand at about eight a won level, are full.
+void WonLevels(benchmark::State& state) {
+  const Session session;
+  constexpr int kWon = 300, kWarm = 150;
+  double heapWarm = 0, heapLast = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    for (int won = 0; won < kWon; ++won) {
+      TimeLoad("Menu");
+      const double heap = HeapMegabytes();
+      if (won == kWarm) heapWarm = heap;
+      heapLast = heap;
+      if (!StartLevel(1, kEasy) || !WinLevel()) {
+        state.SkipWithError("Level1 was not won");
+        break;
+      }
+    }
+  }
+  state.counters["heap_mb_on_the_menu_warm"] = heapWarm;
+  state.counters["heap_kb_a_won_level"] = (heapLast - heapWarm) * 1024 / (kWon - 1 - kWarm);
 }
 
 BENCHMARK(CrazyLevel50)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadMenu)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadBattle)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(FiftyLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WonLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

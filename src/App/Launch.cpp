@@ -8,6 +8,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Localization.h"
 #include "Game/Ads/Referrer/OrvaneAndroidReferrer.h"
+#include "Game/Foundation/Saves/AntiCheat.h"
 #include "Platform/Settings.h"
 #include "Platform/Storage/DataFolder.h"
 #include "Platform/Storage/Preferences.h"
@@ -41,10 +42,13 @@ void OpenFolders(const Options& options) {
   if (options.contentFolders.empty()) Engine::Content::AddFolder(OwnContentFolder());
   for (const std::string& folder : options.contentFolders) Engine::Content::AddFolder(folder);
 
+  // The settings come before the stores, so that a salt that would spoil the saves stops the game before it has
+  // made, read or written any of them.
   const fs::path data = options.dataFolder.empty() ? UsersDataFolder() : fs::path(options.dataFolder);
-  Platform::DataFolder::Open(data);
   Platform::Settings::LoadFile(data / "settings.yaml");
   for (const std::string& setting : options.settings) Platform::Settings::Assign(setting);
+  AntiCheat::CheckSalt();
+  Platform::DataFolder::Open(data);
 }
 
 void StartGame() {

@@ -6,7 +6,7 @@
 /// exception whose message is meant for the user.
 namespace App {
 
-/// Opens the content folders, the data folder with its stores, and the settings.
+/// Opens the content folders, reads the settings, and opens the data folder with its stores.
 void OpenFolders(const Options& options);
 
 /// Asks for the first scene, which the first frame activates. Seed the random source before.

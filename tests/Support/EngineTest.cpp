@@ -81,6 +81,9 @@ Engine::Ref<Engine::Object> EngineTest::Named(const std::string& path) {
 
 void EngineTest::ExpectError(std::string text) { expectedErrors_.push_back(std::move(text)); }
 
-bool EngineTest::Logged(std::string_view text) const {
-  return std::ranges::any_of(log_, [&](const std::string& line) { return line.find(text) != line.npos; });
+bool EngineTest::Logged(std::string_view text) const { return TimesLogged(text) > 0; }
+
+int EngineTest::TimesLogged(std::string_view text) const {
+  return static_cast<int>(
+      std::ranges::count_if(log_, [&](const std::string& line) { return line.find(text) != line.npos; }));
 }

@@ -41,6 +41,8 @@ class EngineTest : public testing::Test {
   /// Errors that hold the text do not fail the test, and one of them must be logged.
   void ExpectError(std::string text);
   bool Logged(std::string_view text) const;
+  /// The lines of the log that hold the text.
+  int TimesLogged(std::string_view text) const;
 
  private:
   std::filesystem::path tempFolder_;

@@ -1,5 +1,7 @@
 #include "Engine/Core/Json.h"
 
+#include <charconv>
+#include <optional>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -11,6 +13,52 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr size_t kDeepest = 64;
+
+constexpr std::string_view kReplacementEscape = "\\ufffd";
+constexpr size_t kEscapeLength = 6;  // \uXXXX
+
+/// The code unit of the escape that begins at `at`, if one does.
+std::optional<unsigned> EscapedUnit(std::string_view text, size_t at) {
+  if (text.size() - at < kEscapeLength || text[at] != '\\' || text[at + 1] != 'u') return std::nullopt;
+  unsigned unit = 0;
+  const char* const digits = text.data() + at + 2;
+  const auto [end, error] = std::from_chars(digits, digits + 4, unit, 16);
+  if (error != std::errc() || end != digits + 4) return std::nullopt;
+  return unit;
+}
+
+bool IsHighSurrogate(unsigned unit) { return unit >= 0xD800 && unit < 0xDC00; }
+bool IsLowSurrogate(unsigned unit) { return unit >= 0xDC00 && unit < 0xE000; }
+
+/// The text with each escaped surrogate that is not half of a pair escaped as U+FFFD instead, or nothing when it has
+/// none. A server written in JavaScript sends one when it cuts a name inside an emoji, and the library refuses the
+/// whole message for it, where a broken character in raw UTF-8 costs only that character.
+std::optional<std::string> MendLoneSurrogates(std::string_view text) {
+  std::optional<std::string> mended;
+  size_t copied = 0;
+  for (size_t at = text.find('\\'); at != text.npos; at = text.find('\\', at)) {
+    const std::optional<unsigned> unit = EscapedUnit(text, at);
+    if (!unit) {
+      at += 2;  // an escape of another kind, such as \\, whose second character escapes nothing
+      continue;
+    }
+    if (IsHighSurrogate(*unit)) {
+      const std::optional<unsigned> next = EscapedUnit(text, at + kEscapeLength);
+      if (next && IsLowSurrogate(*next)) {
+        at += 2 * kEscapeLength;
+        continue;
+      }
+    } else if (!IsLowSurrogate(*unit)) {
+      at += kEscapeLength;
+      continue;
+    }
+    if (!mended) mended.emplace();
+    mended->append(text.substr(copied, at - copied)).append(kReplacementEscape);
+    copied = at += kEscapeLength;
+  }
+  if (mended) mended->append(text.substr(copied));
+  return mended;
+}
 
 /// Builds a `Value` as the parser goes. The library's own ordered tree takes quadratic time over a wide object, which
 /// a message from outside could use to stall the game.
@@ -109,7 +157,8 @@ Json IntoJson(const Value& value) {
 
 Value ParseJson(std::string_view text) {
   Builder builder;
-  Json::sax_parse(text, &builder);
+  const std::optional<std::string> mended = MendLoneSurrogates(text);
+  Json::sax_parse(mended ? std::string_view(*mended) : text, &builder);
   return std::move(builder.result);
 }
 

@@ -9,10 +9,25 @@ namespace {
 
 // An alias can make a document contain itself.
 constexpr int kDeepest = 100;
+// Written out, a value takes at least a byte or two of the text. Only aliases of aliases make a document hold many
+// times more values than it has bytes, and a few hundred bytes of them would fill the memory.
+constexpr size_t kValuesAByte = 4;
+constexpr size_t kValuesOfAnEmptyText = 16;
 
-Value Convert(const YAML::Node& node, Origin origin, int depth);
+/// Turns the parsed nodes into values, within a number of values that the text could hold without aliases.
+class Converter {
+ public:
+  explicit Converter(size_t textSize) : left_(kValuesAByte * textSize + kValuesOfAnEmptyText) {}
 
-Value::Map ConvertEntries(const YAML::Node& node, Origin origin, int depth) {
+  Value Convert(const YAML::Node& node, Origin origin, int depth);
+
+ private:
+  Value::Map ConvertEntries(const YAML::Node& node, Origin origin, int depth);
+
+  size_t left_;
+};
+
+Value::Map Converter::ConvertEntries(const YAML::Node& node, Origin origin, int depth) {
   Value::Map entries;
   for (const auto& entry : node) {
     origin.line = entry.first.Mark().line + 1;
@@ -27,8 +42,11 @@ Value::Map ConvertEntries(const YAML::Node& node, Origin origin, int depth) {
 }
 
 // A value is placed on the line of its key, which is where a reader looks for it.
-Value Convert(const YAML::Node& node, Origin origin, int depth) {
+Value Converter::Convert(const YAML::Node& node, Origin origin, int depth) {
   if (depth > kDeepest) throw DataError(origin, "nested too deeply");
+  if (left_ == 0)
+    throw DataError(origin, "aliases repeat too much: this would hold far more values than it spells out");
+  --left_;
   if (node.IsScalar()) return Value(node.Scalar()).At(origin);
   if (node.IsMap()) return Value(ConvertEntries(node, origin, depth)).At(origin);
   if (!node.IsSequence()) return Value().At(origin);
@@ -41,7 +59,7 @@ Value Convert(const YAML::Node& node, Origin origin, int depth) {
 
 Value ParseYaml(const std::string& text, const std::string& fileName) {
   try {
-    return Convert(YAML::Load(text), Origin::In(fileName, 1), 0);
+    return Converter(text.size()).Convert(YAML::Load(text), Origin::In(fileName, 1), 0);
   } catch (const YAML::Exception& error) {
     throw DataError(Origin::In(fileName, error.mark.line + 1), error.msg);
   }

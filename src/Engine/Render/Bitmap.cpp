@@ -13,7 +13,7 @@
 namespace Engine {
 namespace {
 
-constexpr int kLongestDecodedSide = 4096;
+constexpr int kLongestDecodedSide = Bitmap::kLongestSide;
 constexpr int kLargeBuffer = 1 << 20;
 
 // A backdrop is megabytes, passes through several buffers on its way to the atlas, and is let go of when the atlas
@@ -24,6 +24,55 @@ constexpr int kLargeBuffer = 1 << 20;
 
 Sdl::Owned<SDL_RWops> StreamOver(std::string_view bytes) {
   return Sdl::Owned<SDL_RWops>(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+}
+
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t length) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < length; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+/// Width and height from a PNG's header chunk, which comes first in every PNG.
+std::optional<glm::ivec2> PngSize(std::string_view bytes) {
+  constexpr size_t kWidthAt = 16, kHeaderEnd = 24;
+  if (bytes.size() < kHeaderEnd || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+  const uint32_t width = BigEndian(bytes, kWidthAt, 4), height = BigEndian(bytes, kWidthAt + 4, 4);
+  if (!std::in_range<int>(width) || !std::in_range<int>(height)) return std::nullopt;
+  return glm::ivec2(width, height);
+}
+
+/// Width and height from a JPEG's frame header, found by walking the segments before the scan.
+std::optional<glm::ivec2> JpegSize(std::string_view bytes) {
+  constexpr unsigned kStartOfScan = 0xDA;
+  size_t at = 2;  // past the start of image
+  while (at + 4 <= bytes.size()) {
+    if (static_cast<unsigned char>(bytes[at]) != 0xFF) return std::nullopt;
+    const unsigned marker = static_cast<unsigned char>(bytes[at + 1]);
+    if (marker == 0xFF) {  // padding before a marker
+      ++at;
+      continue;
+    }
+    const bool standsAlone = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+    if (standsAlone) {
+      at += 2;
+      continue;
+    }
+    if (marker == kStartOfScan) return std::nullopt;
+    const size_t length = BigEndian(bytes, at + 2, 2);
+    const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (isFrame) {
+      if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
+      return glm::ivec2(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+    }
+    at += 2 + length;
+  }
+  return std::nullopt;
+}
+
+/// Whether the picture that the header announces fits, read before any pixel is decoded: a small file of a vast
+/// picture would otherwise take its whole size in memory first.
+bool FitsWithin(const std::optional<glm::ivec2>& size, int longestSide) {
+  return size && size->x > 0 && size->y > 0 && std::max(size->x, size->y) <= longestSide;
 }
 
 std::optional<Bitmap> Premultiplied(Sdl::Owned<SDL_Surface> loaded) {
@@ -86,11 +135,18 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : width_(width), height_(heigh
   }
 }
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int longestSide) {
   // Downloads end up here, so only these two decoders ever see the bytes.
+  longestSide = std::min(longestSide, kLongestDecodedSide);
   const auto stream = StreamOver(bytes);
-  if (IMG_isPNG(stream.get())) return Premultiplied(Sdl::Owned<SDL_Surface>(IMG_LoadPNG_RW(stream.get())));
-  if (IMG_isJPG(stream.get())) return Premultiplied(Sdl::Owned<SDL_Surface>(IMG_LoadJPG_RW(stream.get())));
+  if (IMG_isPNG(stream.get())) {
+    if (!FitsWithin(PngSize(bytes), longestSide)) return std::nullopt;
+    return Premultiplied(Sdl::Owned<SDL_Surface>(IMG_LoadPNG_RW(stream.get())));
+  }
+  if (IMG_isJPG(stream.get())) {
+    if (!FitsWithin(JpegSize(bytes), longestSide)) return std::nullopt;
+    return Premultiplied(Sdl::Owned<SDL_Surface>(IMG_LoadJPG_RW(stream.get())));
+  }
   return std::nullopt;
 }
 

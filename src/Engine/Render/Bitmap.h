@@ -58,8 +58,12 @@ class Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = {});
 
-  /// Reads a PNG or JPEG file's bytes. Anything else, and anything absurdly large, gives nothing.
-  static std::optional<Bitmap> Decode(std::string_view bytes);
+  /// The longest side of a picture that `Decode` reads.
+  static constexpr int kLongestSide = 4096;
+
+  /// Reads a PNG or JPEG file's bytes. Anything else, and a picture whose header gives a side longer than
+  /// `longestSide` (or than `kLongestSide`), gives nothing, and the pixels of such a picture are never decoded.
+  static std::optional<Bitmap> Decode(std::string_view bytes, int longestSide = kLongestSide);
   static std::optional<Bitmap> FromSvg(std::string_view text);
   /// For an opaque bitmap. Throws when the file cannot be written.
   void SavePng(const std::string& path) const;

@@ -82,8 +82,8 @@ Sprite Sprite::Load(std::string_view name) {
 
 bool Sprite::Exists(std::string_view name) { return Loaded().contains(name) || Content::Exists(FileOf(name)); }
 
-Sprite Sprite::Decode(std::string_view bytes) {
-  std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+Sprite Sprite::Decode(std::string_view bytes, int longestSide) {
+  std::optional<Bitmap> bitmap = Bitmap::Decode(bytes, longestSide);
   return bitmap ? FromBitmap(std::move(*bitmap)) : Sprite();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -29,8 +30,9 @@ class Sprite {
   /// `Load("ships/Scout")`. Throws `DataError`.
   static Sprite Load(std::string_view name);
   static bool Exists(std::string_view name);
-  /// From the bytes of a PNG or JPEG file; empty when they are not one.
-  static Sprite Decode(std::string_view bytes);
+  /// From the bytes of a PNG or JPEG file; empty when they are not one, or when its header gives a side longer than
+  /// `longestSide` or than `Bitmap::Decode` ever reads.
+  static Sprite Decode(std::string_view bytes, int longestSide = std::numeric_limits<int>::max());
   static Sprite FromBitmap(Bitmap bitmap);
   /// A white spot that fades out towards its rim.
   static const Sprite& Glow();

@@ -1,5 +1,7 @@
 #include "Engine/Render/Window.h"
 
+#include <csignal>
+
 #include "Engine/Application.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Backend/Presenter.h"
@@ -14,11 +16,22 @@ namespace {
 constexpr float kShareOfDesktop = 0.9f;
 constexpr int kSmallestFraction = 4;
 
-/// Keeps SDL's video running.
+// Set from a signal handler, so a flag and no more; the next look at the events turns it into a quit.
+volatile std::sig_atomic_t hungUp = 0;
+
+void NoteHangUp(int) { hungUp = 1; }
+
+/// Keeps SDL's video running. SDL turns SIGINT and SIGTERM into a quit; a hang-up, which the game gets when the
+/// terminal that started it is closed, would otherwise end it with no quit hook run.
 struct Video {
   Video() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Sdl::Fail(kNoDisplay);
+    struct sigaction hangUp {};
+    hangUp.sa_handler = NoteHangUp;
+    hangUp.sa_flags = SA_RESTART;  // a store write under way goes on, and the quit comes after it
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, &before_);
     // Finding no display, SDL settles for a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
@@ -27,9 +40,14 @@ struct Video {
     }
   }
   Video(const Video&) = delete;
-  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  ~Video() {
+    sigaction(SIGHUP, &before_, nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
 
   static constexpr char kNoDisplay[] = "There is no display to open a window on";
+
+  struct sigaction before_ {};
 };
 
 Sdl::Owned<SDL_Window> OpenWindow(const std::string& title) {
@@ -152,8 +170,9 @@ Window::Window(const std::string& title) : desktop_(std::make_unique<Desktop>(ti
 Window::~Window() = default;
 
 void Window::HandleEvents(double waitSeconds) {
-  if (waitSeconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(waitSeconds * 1000));
+  if (waitSeconds > 0 && !hungUp) SDL_WaitEventTimeout(nullptr, static_cast<int>(waitSeconds * 1000));
   for (SDL_Event event; SDL_PollEvent(&event);) desktop_->Handle(event);
+  if (hungUp) Application::RequestQuit();
 }
 
 bool Window::IsLost() const { return desktop_->IsLost(); }

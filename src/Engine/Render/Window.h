@@ -12,8 +12,8 @@ class Window {
   explicit Window(const std::string& title);
   ~Window();
 
-  /// Handles what has happened, after waiting up to that long for anything to. Closing the window, SIGINT and SIGTERM
-  /// ask the application to quit.
+  /// Handles what has happened, after waiting up to that long for anything to. Closing the window, SIGINT, SIGTERM and
+  /// SIGHUP ask the application to quit.
   void HandleEvents(double waitSeconds = 0);
   /// Minimised, or out of focus.
   bool IsLost() const;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Game/Ext/ExtAccountManager.h"
 #include "Game/Foundation/Data/AirCraftHandler.h"
 #include "Game/Foundation/Data/UpgradePlayer.h"
@@ -71,7 +73,12 @@ PlayerProfile PlayerProfile::GetCurProfile() {
 }
 
 void PlayerProfile::Recovery(const PlayerProfile& profile) {
-  for (const auto& [weapon, level] : kWeapons) DataUpgradeAdvanced::SaveLevelDataUpgrade(weapon, profile.*level);
+  // As with the upgrade levels, a level beyond the weapon's table would price the next step from a row that is not
+  // there.
+  for (const auto& [weapon, level] : kWeapons) {
+    const int highest = std::max(DataUpgradeAdvanced::GetLevelCountUpgrade(weapon) - 1, 0);
+    DataUpgradeAdvanced::SaveLevelDataUpgrade(weapon, std::clamp(profile.*level, 0, highest));
+  }
   const std::vector<PlayerAircraft>& entries = RequiredPart(profile.playerAircafts, "playerAircafts");
   const int count = std::min(static_cast<int>(entries.size()), AirCraftHandler::NUMBER_OF_AIRCRAFT);
   for (int index = 0; index < count; ++index) Restore(index, entries[index]);

@@ -205,6 +205,38 @@ TEST_F(DrawingTest, OnlyPngAndJpegBytesMakeASprite) {
     EXPECT_FALSE(Sprite::Decode(bad));
 }
 
+// An 8 x 8 red JPEG, whose frame header gives its height and width at bytes 163 and 165.
+std::string RedJpeg() {
+  const std::string_view hex =
+      "ffd8ffe000104a46494600010100000100010000ffdb004300100b0c0e0c0a100e0d0e1211101318281a181616183123251d283a333d3c39"
+      "33383740485c4e404457453738506d51575f626768673e4d71797064785c656763ffdb0043011112121815182f1a1a2f6342384263636363"
+      "63636363636363636363636363636363636363636363636363636363636363636363636363636363636363636363ffc00011080008000803"
+      "011100021101031101ffc40014000100000000000000000000000000000005ffc40014100100000000000000000000000000000000ffc400"
+      "1501010100000000000000000000000000000506ffc40014110100000000000000000000000000000000ffda000c03010002110311003f00"
+      "145af1ffd9";
+  std::string bytes;
+  for (size_t at = 0; at < hex.size(); at += 2)
+    bytes += static_cast<char>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16));
+  return bytes;
+}
+
+TEST_F(DrawingTest, APictureLargerThanAskedForIsRefusedFromItsHeader) {
+  Bitmap(6, 4, kRed).SavePng(TempFolder() / "red.png");
+  std::ifstream file(TempFolder() / "red.png", std::ios::binary);
+  std::string png(std::istreambuf_iterator<char>(file), {});
+  EXPECT_EQ(Sprite::Decode(png, 6).Size(), Vec2(6, 4));
+  EXPECT_FALSE(Sprite::Decode(png, 5));
+  png.replace(16, 4, std::string("\0\0\x3E\x80", 4));  // a width of 16,000 in the header alone
+  EXPECT_FALSE(Sprite::Decode(png));
+
+  std::string jpeg = RedJpeg();
+  EXPECT_EQ(Sprite::Decode(jpeg, 8).Size(), Vec2(8, 8));
+  EXPECT_FALSE(Sprite::Decode(jpeg, 7));
+  jpeg.replace(163, 4, "\x3E\x80\x3E\x80");
+  EXPECT_FALSE(Sprite::Decode(jpeg));
+  EXPECT_FALSE(Sprite::Decode(jpeg.substr(0, 120)));  // cut before its frame header
+}
+
 TEST_F(DrawingTest, TheContentCheckFindsArtThatWouldComeOutWrong) {
   AddFile("art/sizeless.svg", "<svg></svg>");
   AddFile("art/fancy.svg", R"svg(<svg viewBox="0 0 8 8">

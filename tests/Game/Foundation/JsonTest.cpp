@@ -16,6 +16,10 @@ TEST(ExJson, ParsesLenientlyAndPrintsInOneForm) {
       {"9007199254740993", "9007199254740993"},
       {R"("\u00E9\/\q\n\"")", R"("\u00e9/\n\"")"},
       {R"("\ud83d\ude80\u20ac")", R"("\ud83d\ude80\u20ac")"},
+      // An unknown escape drops its character, also one of several bytes, and never a part of one.
+      {"[\"a\\\xC3\xA9"
+       "b\", \"\\\xE2\x82\xAC\", \"\\\xF0\x9F\x9A\x80!\", \"\\\xC3\"]",
+       R"(["ab", "", "!", ""])"},
   };
   for (const auto& [text, printed] : cases) {
     bool success = false;

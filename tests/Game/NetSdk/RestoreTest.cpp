@@ -39,6 +39,28 @@ TEST_F(RestoreTest, WorksOnTheStoresAloneAndStopsAtAShortLevelText) {
   }
 }
 
+TEST_F(RestoreTest, AdvancedWeaponLevelsAreKeptWithinTheirTables) {
+  LoadTables();
+  AccountData account = AccountManager::Instance().GetAccountData();
+  PlayerProfile& profile = *account.clientData->extClientData->profile;
+  profile.lvFocusWeapon = std::numeric_limits<int>::max();
+  profile.lvSpreadWeapon = -3;
+  profile.lvFlameWeapon = 2;
+  profile.lvRocketWeapon = DataUpgradeAdvanced::GetLevelCountUpgrade(AdvancedKind::Rocket);
+  AccountManager::Instance().SetAccountData(account);
+
+  const int lastFocus = DataUpgradeAdvanced::GetLevelCountUpgrade(AdvancedKind::Focus) - 1;
+  const int lastRocket = DataUpgradeAdvanced::GetLevelCountUpgrade(AdvancedKind::Rocket) - 1;
+  for (const auto& [weapon, level] : {std::pair(AdvancedKind::Focus, lastFocus),
+                                      {AdvancedKind::Spread, 0},
+                                      {AdvancedKind::Flame, 2},
+                                      {AdvancedKind::Rocket, lastRocket}}) {
+    EXPECT_EQ(DataUpgradeAdvanced::GetLevelDataUpgrade(weapon), level) << static_cast<int>(weapon);
+  }
+  EXPECT_EQ(DataUpgradeAdvanced::GetModulePriceFromCurrentLevel(AdvancedKind::Focus),
+            DataUpgradeAdvanced::GetModulePriceFromLevel(AdvancedKind::Focus, lastFocus));
+}
+
 using AccountTransferTest = PeerTest;
 
 TEST_F(AccountTransferTest, AnAccountSentFromOneFolderIsRestoredIntoAnEmptyOne) {

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include "Engine/Core/Json.h"
 #include "Engine/UI/Image.h"
 #include "Game/Online/Avatars/CacheAvatarManager.h"
@@ -43,6 +45,31 @@ TEST_F(AvatarCacheTest, AnIdCannotReshapeTheAddressAndAFailedDownloadStoresNothi
   EXPECT_EQ(requests[0]["url"].AsText(), "/a%20b%2F..%2Fx%3Fy%23z/picture?type=small&width=135&height=135");
   EXPECT_TRUE(CacheAvatarManager::Instance()->dictImageDownloaded.empty());
   EXPECT_EQ(Card().GetSprite(), before);
+}
+
+/// The most memory that the process has held so far, in MB.
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+TEST_F(AvatarCacheTest, APictureFarLargerThanAnAvatarIsRefusedUndecodedAndLoggedOnce) {
+  Platform::Settings::Set("social.graphUrl", peer.Url("http") + "/graph/");
+  const auto cache = CacheAvatarManager::Instance();
+  const double before = PeakMegabytes();
+  ShowRow("vast1");
+  ASSERT_TRUE(RunUntil([&] { return Logged("The avatar of vast1 is not a PNG or JPEG of at most 1024 pixels"); }));
+  RunSeconds(0.5);
+  EXPECT_LT(PeakMegabytes() - before, 100);  // decoded, its 16,000 rows of 16,000 would have taken 256 MB and more
+  EXPECT_EQ(Card().GetSprite(), cache->defaultAvatar);
+  EXPECT_FALSE(cache->Find("vast1"));
+
+  peer.Ask(R"(respond GET ^/graph/gone {"status": 404})");
+  ShowRow("gone");
+  ASSERT_TRUE(RunUntil([&] { return Logged("The avatar of gone did not come: HTTP status 404"); }));
+  RunSeconds(0.5);
+  EXPECT_EQ(TimesLogged("The avatar of"), 2);
 }
 
 TEST_F(AvatarCacheTest, ARecycledRowKeepsTheNewPlayersPictureWhenTheOldOneArrivesLate) {

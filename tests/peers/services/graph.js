@@ -46,6 +46,18 @@ export function picture(seed) {
     chunk('IDAT', deflateSync(Buffer.concat(rows))), chunk('IEND', Buffer.alloc(0))]);
 }
 
+/** A black PNG of 16,000 x 16,000 one-bit pixels, in a file of some 30 KB: a gigabyte once decoded for the screen. */
+export function vastPicture() {
+  const size = 16000;
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(size, 0);
+  header.writeUInt32BE(size, 4);
+  header.set([1, 0, 0, 0, 0], 8);
+  const rows = Buffer.alloc(size * (1 + size / 8));
+  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk('IHDR', header),
+    chunk('IDAT', deflateSync(rows, {level: 9})), chunk('IEND', Buffer.alloc(0))]);
+}
+
 export default function(peer) {
   // Users by access token. Friends are ids of other users.
   const users = peer.graphUsers = new Map();
@@ -75,6 +87,11 @@ export default function(peer) {
 
   peer.route('GET', /^\/graph\/([^/?]+)\/picture(?:\?.*)?$/, (request, id) => ({
     headers: {'content-type': 'image/png'}, body: picture(id),
+  }));
+  // Users whose id begins with "vast" have uploaded a picture far larger than an avatar.
+  let vast;
+  peer.route('GET', /^\/graph\/vast[^/?]*\/picture(?:\?.*)?$/, () => ({
+    headers: {'content-type': 'image/png'}, body: vast ??= vastPicture(),
   }));
 
   // "graph user TOKEN {id, name, friends}": who logs in with that token. "graph mark", then

@@ -1,6 +1,7 @@
 // The rankings: a fixed field of players for each type and scope, the player's own row, and the friends that a social
 // login names. "rankings delay SECONDS", "rankings garbage" and "rankings silent" make its replies slow, malformed or
-// absent; "rankings normal" undoes them.
+// absent; "rankings cut" ends every name of the field with half of an emoji, as a server does that cuts names to a
+// length in UTF-16; "rankings normal" undoes them.
 const NAMES = ['Ana Ñúñez', 'Bảo Trần', 'Maximilian Alexander von Hohenberg-Wittelsbach', 'Zoë Ørsted', 'Kenji 佐藤',
   'Olu Adébáyọ̀', 'Lena', 'Rafael Peña', 'Ivy', 'Søren Kierkegaard-Jensen', 'Ming', 'Amélie Dubois'];
 const TYPE_NAMES = ['campaign', 'assault', 'intercept', 'event'];
@@ -34,6 +35,7 @@ export default function(peer) {
       score: 77 + type, country: null, ownedAircrafts: []};
     rankInfos.splice(3, 0, {...rankInfo, rank: 3});
     rankInfos.slice(4).forEach((other, index) => { other.rank = 4 + index; });
+    if (mode === 'cut') rankInfos.forEach(info => { info.name += '\u{1F680}'.slice(0, 1); });
     let reply = {rankInfos, rankInfo, type, scope};
     if (mode === 'garbage') reply = {rankInfos: 'none', rankInfo: [1, 2], type: String(type), scope};
     setTimeout(() => { sent.push({type, scope, connected: socket.connected}); socket.emit('cs_get_leaderboard', reply); }, delay * 1000);
@@ -48,7 +50,7 @@ export default function(peer) {
   peer.command('rankings', (what, value) => {
     if (what === 'sent') return sent;
     if (what === 'delay') delay = Number(value);
-    else if (['normal', 'garbage', 'silent'].includes(what)) mode = what;
-    else throw new Error(`rankings ${TYPE_NAMES.join('|')}: delay, normal, garbage or silent`);
+    else if (['normal', 'garbage', 'silent', 'cut'].includes(what)) mode = what;
+    else throw new Error(`rankings ${TYPE_NAMES.join('|')}: delay, normal, garbage, silent or cut`);
   });
 }

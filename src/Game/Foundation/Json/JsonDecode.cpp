@@ -136,7 +136,10 @@ class Parser {
       if (rest_.empty()) return Fail();
       const char escape = Take(1)[0];
       if (const size_t known = kEscapes.find(escape); known != std::string_view::npos) text += kEscaped[known];
-      if (escape != 'u') continue;
+      if (escape != 'u') {
+        SkipRestOfCharacter(escape);  // an unknown escape drops its character, all of it
+        continue;
+      }
 
       if (rest_.size() < kCodeDigits) return Fail();
       const std::optional<char32_t> unit = TakeCodeUnit();
@@ -145,6 +148,18 @@ class Parser {
       if (!code) return Fail();
       AppendUtf8(text, *code);
     }
+  }
+
+  /// Moves past the bytes that follow `lead` in its UTF-8 character: as many as its lead says, or fewer when the
+  /// character is cut short.
+  void SkipRestOfCharacter(char lead) {
+    const auto byte = static_cast<unsigned char>(lead);
+    const size_t followers = byte >= 0xF8 ? 0 : byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
+    size_t taken = 0;
+    while (taken < followers && taken < rest_.size() && (static_cast<unsigned char>(rest_[taken]) & 0xC0) == 0x80) {
+      ++taken;
+    }
+    Take(taken);
   }
 
   std::optional<char32_t> TakeCodeUnit() {

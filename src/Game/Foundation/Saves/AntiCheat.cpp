@@ -1,5 +1,10 @@
 #include "Game/Foundation/Saves/AntiCheat.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "Engine/Core/Log.h"
 #include "Platform/Settings.h"
 #include "Platform/Storage/Md5.h"
@@ -11,6 +16,9 @@ namespace {
 namespace SaveStore = Platform::SaveStore;
 
 constexpr std::string_view kDefaultSalt = "veldra-tailwind-719";
+constexpr size_t kSaltLength = 19;
+
+std::string Salt() { return Platform::Settings::Text("save.salt", kDefaultSalt); }
 
 std::string ChecksumKey(std::string_view key) { return "CHECKSUM" + std::string(key); }
 
@@ -51,8 +59,18 @@ int GetInt(std::string_view key, int defaultValue) {
 }
 
 std::string md5(std::string_view key, int value) {
-  const std::string salt = Platform::Settings::Text("save.salt", kDefaultSalt);
-  return Platform::Md5Hex(ToAscii(std::string(key) + salt + std::to_string(value)), "-");
+  return Platform::Md5Hex(ToAscii(std::string(key) + Salt() + std::to_string(value)), "-");
+}
+
+void CheckSalt() {
+  const std::string salt = Salt();
+  const bool isAscii = std::ranges::all_of(salt, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (salt.size() == kSaltLength && isAscii) return;
+  // The salt itself is kept out of the message: it is what makes a checksum hard to forge.
+  throw std::runtime_error(fmt::format(
+      "The setting save.salt must be {} ASCII characters, and this one has {} bytes{}. With it every saved count "
+      "would read as tampered with; nothing was read or written.",
+      kSaltLength, salt.size(), isAscii ? "" : " and characters outside ASCII"));
 }
 
 }  // namespace AntiCheat

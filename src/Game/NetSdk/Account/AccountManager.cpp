@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kNameDigits = 5;
 constexpr int kNameNumbers = 100000;
+// Offline, every update stays pending until the next session, and a player who never goes online sends about six a
+// level. Each carries only its reason, beside the whole account that the session start sends, so the oldest go
+// first: kept without end, the list and its stored copy grew by 2 KB a level, and each update rewrote all of it.
+constexpr size_t kMostPendingUpdates = 100;
 
 }  // namespace
 
@@ -71,7 +75,9 @@ void AccountManager::SendUpdateToServer(std::string_view whatChanged) {
   const DictExt::Map& pending = DictWhatChanged();
   const int last = pending.empty() ? Sequence() : std::max(Sequence(), pending.rbegin()->first);
   SetSequence(static_cast<int>(int64_t{last} + 1));
-  DictExt::AddExt(DictWhatChanged(), Sequence(), whatChanged);
+  DictExt::Map& pendingNow = DictWhatChanged();
+  while (pendingNow.size() >= kMostPendingUpdates) pendingNow.erase(pendingNow.begin());
+  DictExt::AddExt(pendingNow, Sequence(), whatChanged);
 
   TesNet::CSUpdateAccount update;
   update.whatChanged = fmt::format("{}:{}", Sequence(), whatChanged);

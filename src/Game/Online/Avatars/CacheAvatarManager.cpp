@@ -1,5 +1,8 @@
 #include "Game/Online/Avatars/CacheAvatarManager.h"
 
+#include <fmt/format.h>
+
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/Describe.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Image.h"
@@ -10,6 +13,9 @@
 namespace {
 
 constexpr char kPictureQuery[] = "/picture?type=small&width=135&height=135";
+// The graph is asked for 135 pixels, and may send the picture as it was uploaded. Anything larger is no avatar: a
+// file of a megabyte can hold a picture that takes a gigabyte once decoded.
+constexpr int kLongestAvatarSide = 1024;
 
 /// Waits, a frame at a time, until the picture is in.
 Engine::Routine TakeWhenIn(Engine::Ref<Engine::Image> image, std::string id) {
@@ -78,10 +84,18 @@ Engine::Routine CacheAvatarManager::DownloadImage(std::string imageLink, std::st
   auto reply = std::make_shared<std::optional<Platform::Http::Response>>();
   Platform::Http::Get(this, imageLink, [reply](const Platform::Http::Response& response) { *reply = response; });
   while (!*reply) co_await Engine::NextFrame();
-  if (!(*reply)->Succeeded()) co_return;
-  // A page of text or a broken file decodes to nothing, and nothing is stored.
-  const Engine::Sprite picture = Engine::Sprite::Decode((*reply)->body);
-  if (picture) dictImageDownloaded.try_emplace(id, picture);
+  if (!(*reply)->Succeeded()) {
+    Engine::Log::Info(fmt::format("The avatar of {} did not come: {}", id, (*reply)->error));
+    co_return;
+  }
+  // A page of text, a broken file or a vast picture decodes to nothing, and nothing is stored.
+  const Engine::Sprite picture = Engine::Sprite::Decode((*reply)->body, kLongestAvatarSide);
+  if (!picture) {
+    Engine::Log::Info(
+        fmt::format("The avatar of {} is not a PNG or JPEG of at most {} pixels a side", id, kLongestAvatarSide));
+    co_return;
+  }
+  dictImageDownloaded.try_emplace(id, picture);
 }
 
 Engine::Sprite CacheAvatarManager::Find(const std::string& id) const {

@@ -21,6 +21,18 @@ TEST_F(SavesTest, TheChecksumIsTheDashedDigestOfKeySaltAndValue) {
   EXPECT_EQ(AntiCheat::md5("café", -1), "0A-4E-7D-0C-0A-14-10-BE-28-E9-B6-7D-A1-C9-F8-2A");
 }
 
+TEST_F(SavesTest, OnlyASaltOfNineteenAsciiCharactersIsTaken) {
+  EXPECT_NO_THROW(AntiCheat::CheckSalt());  // the built-in one
+  for (const char* salt : {"nineteen-characters", "0123456789012345678"}) {
+    Settings::Set("save.salt", salt);
+    EXPECT_NO_THROW(AntiCheat::CheckSalt()) << salt;
+  }
+  for (const char* salt : {"", "short", "nineteen-characters!", "nineteen-charact\xC3\xA9r"}) {
+    Settings::Set("save.salt", salt);
+    EXPECT_THROW(AntiCheat::CheckSalt(), std::runtime_error) << salt;
+  }
+}
+
 TEST_F(SavesTest, AnEditedValueReadsAsZeroAndIsNotRepaired) {
   EXPECT_EQ(AntiCheat::GetInt("Gem", 5), 5);
   EXPECT_FALSE(SaveStore::Exists("Gem"));

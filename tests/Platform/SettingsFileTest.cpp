@@ -1,0 +1,59 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "Engine/Core/Value.h"
+#include "Platform/Settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Settings = Platform::Settings;
+
+class SettingsFileTest : public testing::Test {
+ protected:
+  void SetUp() override { fs::create_directories(folder_); }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string Write(const std::string& text) const {
+    const std::string path = (folder_ / "settings.yaml").string();
+    std::ofstream(path) << text;
+    return path;
+  }
+
+ private:
+  fs::path folder_ = fs::temp_directory_path() / ("veldra-settings-" + std::to_string(getpid()));
+};
+
+// Each line names the one above ten times: a few hundred bytes that spell ten to the ninth values.
+std::string AliasesOfAliases() {
+  std::string text = "a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+  for (int line = 1; line < 10; ++line) {
+    const std::string above = "*a" + std::to_string(line - 1);
+    text += "a" + std::to_string(line) + ": &a" + std::to_string(line) + " [" + above;
+    for (int more = 1; more < 10; ++more) text += ", " + above;
+    text += "]\n";
+  }
+  return text;
+}
+
+TEST_F(SettingsFileTest, AliasesThatRepeatFarBeyondTheFileAreRefused) {
+  const std::string path = Write(AliasesOfAliases());
+  try {
+    Settings::LoadFile(path);
+    FAIL() << "the file was taken";
+  } catch (const Engine::DataError& error) {
+    EXPECT_THAT(error.what(), testing::StartsWith(path + ":"));
+    EXPECT_THAT(error.what(), testing::HasSubstr("aliases repeat too much"));
+  }
+}
+
+TEST_F(SettingsFileTest, AnAliasUsedAFewTimesStillReads) {
+  Settings::LoadFile(Write("base: &local {url: 'ws://127.0.0.1:9', capping: 5}\nserver: *local\nbackup: *local\n"));
+  EXPECT_EQ(Settings::Text("server.url"), "ws://127.0.0.1:9");
+  EXPECT_EQ(Settings::Int("backup.capping", 0), 5);
+}
+
+}  // namespace
