@@ -1,4 +1,6 @@
 // Checks of the screen and of the log.
+#include <fmt/format.h>
+
 #include "Command.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Json.h"
@@ -72,6 +74,20 @@ const Command behind("expect behind", RunningGame, [](Words& words) {
   if (!frontShown) throw Failure(front.Text() + " to be visible", front.Absence());
   if (!IsDrawnBehind(*backShown, *frontShown))
     throw Failure(front.Text() + " drawn over " + back.Text(), backShown->Path() + " drawn over " + frontShown->Path());
+});
+
+// expect centred TARGET1 TARGET2: the middles of what can be seen of the two are the same, to within a unit.
+const Command centred("expect centred", RunningGame, [](Words& words) {
+  constexpr float kTolerance = 1;
+  const Target inner(words);
+  const Target outer(words);
+  const Engine::Vec2 innerMiddle = PointOn(inner.Any());
+  const Engine::Vec2 outerMiddle = PointOn(outer.Any());
+  if (glm::distance(innerMiddle, outerMiddle) > kTolerance) {
+    throw Failure(
+        fmt::format("{} centred on {} at {:.0f} {:.0f}", inner.Text(), outer.Text(), outerMiddle.x, outerMiddle.y),
+        fmt::format("its middle at {:.0f} {:.0f}", innerMiddle.x, innerMiddle.y));
+  }
 });
 
 const Command text("expect text", RunningGame, [](Words& words) {
