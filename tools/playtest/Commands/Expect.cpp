@@ -1,4 +1,6 @@
 // Checks of the screen and of the log.
+#include <fmt/format.h>
+
 #include "Command.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Json.h"
@@ -21,6 +23,27 @@ std::optional<std::string> LabelWithin(const Engine::Object& object) {
   return label;
 }
 
+/// The object and its parents, from the top of the scene down to it.
+std::vector<const Engine::Object*> LineageOf(const Engine::Object& object) {
+  std::vector<const Engine::Object*> lineage;
+  for (const Engine::Object* at = &object; at != nullptr; at = at->Parent().Get()) lineage.push_back(at);
+  std::ranges::reverse(lineage);
+  return lineage;
+}
+
+/// Whether `back` comes before `front` in hierarchy order, which a canvas draws in, so that `front` is drawn over it.
+/// A parent is drawn before what it holds.
+bool IsDrawnBehind(const Engine::Object& back, const Engine::Object& front) {
+  const std::vector<const Engine::Object*> backLine = LineageOf(back);
+  const std::vector<const Engine::Object*> frontLine = LineageOf(front);
+  const auto [backFork, frontFork] = std::ranges::mismatch(backLine, frontLine);
+  if (backFork == backLine.end()) return frontFork != frontLine.end();
+  if (frontFork == frontLine.end()) return false;
+  if (backFork == backLine.begin())
+    throw Failure("two objects of one scene tree", back.Path() + " and " + front.Path());
+  return (*backFork)->SiblingIndex() < (*frontFork)->SiblingIndex();
+}
+
 bool IsLogged(const std::string& text) {
   return std::ranges::any_of(Run::Current().Read("log"),
                              [&](const std::string& line) { return line.find(text) != line.npos; });
@@ -39,6 +62,32 @@ const Command visible("expect visible", RunningGame, [](Words& words) {
 const Command hidden("expect hidden", RunningGame, [](Words& words) {
   const Target target(words);
   if (const auto shown = target.Visible()) throw Failure(target.Text() + " to be hidden", shown->Path() + " visible");
+});
+
+// expect behind BACK FRONT: both are shown, and the second is drawn over the first.
+const Command behind("expect behind", RunningGame, [](Words& words) {
+  const Target back(words);
+  const Target front(words);
+  const Engine::Ref<Engine::Object> backShown = back.Visible();
+  if (!backShown) throw Failure(back.Text() + " to be visible", back.Absence());
+  const Engine::Ref<Engine::Object> frontShown = front.Visible();
+  if (!frontShown) throw Failure(front.Text() + " to be visible", front.Absence());
+  if (!IsDrawnBehind(*backShown, *frontShown))
+    throw Failure(front.Text() + " drawn over " + back.Text(), backShown->Path() + " drawn over " + frontShown->Path());
+});
+
+// expect centred TARGET1 TARGET2: the middles of what can be seen of the two are the same, to within a unit.
+const Command centred("expect centred", RunningGame, [](Words& words) {
+  constexpr float kTolerance = 1;
+  const Target inner(words);
+  const Target outer(words);
+  const Engine::Vec2 innerMiddle = PointOn(inner.Any());
+  const Engine::Vec2 outerMiddle = PointOn(outer.Any());
+  if (glm::distance(innerMiddle, outerMiddle) > kTolerance) {
+    throw Failure(
+        fmt::format("{} centred on {} at {:.0f} {:.0f}", inner.Text(), outer.Text(), outerMiddle.x, outerMiddle.y),
+        fmt::format("its middle at {:.0f} {:.0f}", innerMiddle.x, innerMiddle.y));
+  }
 });
 
 const Command text("expect text", RunningGame, [](Words& words) {

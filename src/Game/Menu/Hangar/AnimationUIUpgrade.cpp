@@ -56,9 +56,11 @@ void AnimationUIUpgrade::Describe(Engine::Schema<AnimationUIUpgrade>& schema) {
 void AnimationUIUpgrade::OnStart() {
   home_.blockPosition = selectplane_upgrade->AnchoredPosition();
   home_.blockParent = selectplane_upgrade->Owner().Parent();
+  home_.blockIndex = selectplane_upgrade->Owner().SiblingIndex();
   home_.middlePosition = BarMiddle_new->AnchoredPosition();
   home_.middleScale = BarMiddle_new->Owner().LocalScale();
   home_.middleParent = BarMiddle_new->Owner().Parent();
+  home_.middleIndex = BarMiddle_new->Owner().SiblingIndex();
   home_.bottomY = NewBottom_new->AnchoredPosition().y;
   home_.playY = SpaceButtonPlay->AnchoredPosition().y;
   home_.questPosition = BarQuest_StarChest.at(0)->AnchoredPosition();
@@ -155,8 +157,12 @@ void AnimationUIUpgrade::OnHideAnimationUIUpgrade() {
     Tweens::KillOn(&moved->Owner());
   }
   const float t = ExitSeconds();
+  // Back to their places among their siblings too. The aircraft comes before the hangar block on the home page, so
+  // putting it back first lets each index count the siblings that it counted when it was taken.
   BarMiddle_new->SetParent(home_.middleParent);
+  BarMiddle_new->Owner().SetSiblingIndex(home_.middleIndex);
   selectplane_upgrade->SetParent(home_.blockParent);
+  selectplane_upgrade->Owner().SetSiblingIndex(home_.blockIndex);
 
   Tweens::AnchoredMove(selectplane_upgrade, home_.blockPosition, t);
   Tweens::AnchoredMove(BarMiddle_new, home_.middlePosition, t);

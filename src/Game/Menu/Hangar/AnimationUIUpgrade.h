@@ -44,12 +44,15 @@ class AnimationUIUpgrade : public Engine::Component {
   void OnStart() override;
 
  private:
-  /// The home layout, as recorded when the scene starts.
+  /// The home layout, as recorded when the scene starts. The places among their siblings matter too: the aircraft
+  /// is drawn below the home page's notices, and would cover them if it came back as the last child.
   struct Home {
     Engine::Vec2 blockPosition;
     Engine::Ref<Engine::Object> blockParent;
+    int blockIndex = 0;
     Engine::Vec2 middlePosition, middleScale;
     Engine::Ref<Engine::Object> middleParent;
+    int middleIndex = 0;
     float bottomY = 0, playY = 0;
     Engine::Vec2 questPosition;
     Engine::Vec2 bottomTarget, playTarget;
