@@ -37,10 +37,7 @@ Engine::Routine LevelManager::NextWaveAfterAFrame() {
 void LevelManager::NextWave() {
   OnStartWave.Raise(int{currentWave});
   if (currentWave + 1 < std::ssize(mWM)) {
-    // A wave that a listener has just made starts before it runs, as one laid out in the scene has long since.
-    const Engine::Ref<WaveManager> wave = GetWave(++currentWave);
-    wave->Owner().StartNow();
-    wave->StartWave();
+    mWM[++currentWave]->StartWave();
   } else {
     countEnemy = Engine::RunUntilDestroyed(this, WatchForVictory());
   }
