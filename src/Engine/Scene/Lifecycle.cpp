@@ -17,6 +17,8 @@ Object* sceneRoot = nullptr;
 Object* keptRoot = nullptr;
 std::array<PassList, 2> passes;
 std::vector<Ref<Component>> pendingStarts;
+/// True from the moment a scene's objects arrive until their starts begin.
+bool sceneWaking = false;
 std::vector<Ref<Object>> doomedObjects;
 std::vector<Ref<Component>> doomedComponents;
 
@@ -73,14 +75,37 @@ void Lifecycle::RunStarts() {
   // By index, because a start can make more components, which start in the same pass.
   for (size_t i = 0; i < pendingStarts.size(); ++i) {  // NOLINT(modernize-loop-convert)
     Component* component = pendingStarts[i].Get();
-    if (component == nullptr) continue;
-    component->startPending_ = false;
-    if (!component->running_ || component->doomed_ || component->Owner().IsDoomed()) continue;
-    component->started_ = true;
-    List(*component);
-    component->Call(&Component::OnStart);
+    // One that was started early is still listed, and has had its start.
+    if (component == nullptr || !component->startPending_) continue;
+    if (MayStart(*component)) {
+      Start(*component);
+    } else {
+      component->startPending_ = false;
+    }
   }
   pendingStarts.clear();
+}
+
+// By index and in the list's order, as in `RunStarts`; what these starts make within the tree starts too. The entries
+// stay listed, and the frame's pass skips them.
+void Lifecycle::StartEarly(const Object& tree) {
+  if (sceneWaking) return;
+  for (size_t i = 0; i < pendingStarts.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    Component* component = pendingStarts[i].Get();
+    if (component == nullptr || !component->startPending_ || !MayStart(*component)) continue;
+    if (component->Owner().IsWithin(tree)) Start(*component);
+  }
+}
+
+bool Lifecycle::MayStart(const Component& component) {
+  return component.running_ && !component.doomed_ && !component.Owner().IsDoomed();
+}
+
+void Lifecycle::Start(Component& component) {
+  component.startPending_ = false;
+  component.started_ = true;
+  List(component);
+  component.Call(&Component::OnStart);
 }
 
 void Lifecycle::RunUpdates() { RunPass(Component::kUpdate, &Component::OnUpdate); }
@@ -153,6 +178,7 @@ void Lifecycle::Unload(Object*& root) {
 void Lifecycle::EnterScene(std::unique_ptr<Object> scene) {
   Object& root = SceneRoot();
   const std::vector<Ref<Object>> arrivals = scene->Children();
+  sceneWaking = true;
   for (auto& child : scene->children_) root.Attach(std::move(child));
   for (const Ref<Object>& object : arrivals) Assemble(*object);
 
@@ -162,6 +188,7 @@ void Lifecycle::EnterScene(std::unique_ptr<Object> scene) {
     if (object->active_) object->SpreadActivity(true, waking);
   }
   for (Component* component : waking) component->Refresh();
+  sceneWaking = false;
   RunStarts();
 }
 

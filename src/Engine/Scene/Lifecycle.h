@@ -21,6 +21,8 @@ class Lifecycle {
   static void Launch(Object& tree);
 
   static void RunStarts();
+  /// The pending starts within `tree`, ahead of the frame's pass, which then passes them over.
+  static void StartEarly(const Object& tree);
   static void RunUpdates();
   static void RunLateUpdates();
   static void RunDestroys();
@@ -40,6 +42,8 @@ class Lifecycle {
  private:
   static Object& Root(Object*& root);
   static void Unload(Object*& root);
+  static bool MayStart(const Component& component);
+  static void Start(Component& component);
   static void RunPass(Component::Pass pass, void (Component::*hook)());
   static void Compact(Component::Pass pass);
   static void Retire(Object& tree);

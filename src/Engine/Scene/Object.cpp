@@ -36,6 +36,8 @@ void Object::Destroy() {
 
 bool Object::IsDoomed() const { return doomed_ || (parent_ && parent_->IsDoomed()); }
 
+void Object::StartNow() { Lifecycle::StartEarly(*this); }
+
 void Object::KeepAcrossScenes() { MoveUnder(Lifecycle::KeptRoot(), Keep::World); }
 
 Ref<Object> Object::Parent() const { return parent_ && !parent_->isSceneRoot_ ? parent_ : nullptr; }

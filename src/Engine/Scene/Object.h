@@ -53,6 +53,11 @@ class Object final : public Tracked {
   void Destroy();
   /// Whether this or an ancestor will be destroyed at the end of the frame.
   bool IsDoomed() const;
+  /// Runs at once the starts still to come in this object and below it, in the order that the frame would have run
+  /// them, so that code which begins the work of a tree made in the same call finds it started. A component that may
+  /// not start yet (hidden, disabled or doomed) is left as it is. While a scene is waking this does nothing: its starts
+  /// follow its wakes within the same load, and none comes before the last wake.
+  void StartNow();
   /// Moves the object out of its scene, so that it survives scene loads.
   void KeepAcrossScenes();
 

@@ -1,5 +1,6 @@
 #include "Engine/Application.h"
 #include "Engine/Core/Completions.h"
+#include "Engine/Scene/Describe.h"
 #include "Engine/Time/Tweens.h"
 #include "Support/EngineTest.h"
 #include "Support/Probe.h"
@@ -43,6 +44,54 @@ TEST_F(LifecycleTest, StartComesOnceAndNeverForADoomedObject) {
   EXPECT_THAT(Probe::TakeJournal(),
               ElementsAre("Pooled start", "Doomed disable", "Doomed destroy", "Pooled disable", "Pooled enable"));
   EXPECT_EQ(pooled->updates, 2);
+}
+
+TEST_F(LifecycleTest, ATreeStartedNowStartsWithinItOnceAndInTheFramesOrder) {
+  const Ref<Probe> outside = Object::Create("Outside")->Add<Probe>();
+  const Ref<Object> wave = Object::Create("Wave");
+  const Ref<Probe> first = Object::Create("First", wave)->Add<Probe>();
+  const Ref<Probe> off = Object::Create("Off", wave)->Add<Probe>();
+  off->SetEnabled(false);
+  const Ref<Object> hidden = Object::Create("Hidden", wave);
+  hidden->SetActive(false);
+  hidden->Add<Probe>();
+  Object::Create("Doomed", wave)->Add<Probe>()->Owner().Destroy();
+  const Ref<Probe> last = Object::Create("Last", Object::Create("Deep", wave))->Add<Probe>();
+  Probe::TakeJournal();
+
+  wave->StartNow();
+  EXPECT_THAT(Probe::TakeJournal(), ElementsAre("First start", "Last start"));
+  wave->StartNow();
+  EXPECT_THAT(Probe::TakeJournal(), IsEmpty());
+
+  // The frame's pass starts the rest, and not again those that started early; their first update is in this frame.
+  RunFrames();
+  EXPECT_THAT(Probe::TakeJournal(), ElementsAre("Outside start", "Doomed disable", "Doomed destroy"));
+  EXPECT_EQ(first->updates, 1);
+  EXPECT_EQ(last->updates, 1);
+  EXPECT_EQ(outside->updates, 1);
+
+  // A disabled component starts once it is enabled, in the frame's pass or earlier when asked.
+  off->SetEnabled(true);
+  hidden->SetActive(true);
+  wave->StartNow();
+  EXPECT_THAT(Probe::TakeJournal(),
+              ElementsAre("Off enable", "Hidden wake", "Hidden enable", "Off start", "Hidden start"));
+  RunFrames();
+  EXPECT_THAT(Probe::TakeJournal(), IsEmpty());
+}
+
+/// Asks for its object's starts as soon as it wakes.
+class EagerStarter : public Component {
+ protected:
+  void OnWake() override { Owner().StartNow(); }
+};
+
+REGISTER_COMPONENT(EagerStarter);
+
+TEST_F(LifecycleTest, AStartAskedForWhileASceneWakesWaitsForTheLastWake) {
+  LoadSceneText("children: [{name: A, Probe: , EagerStarter: }, {name: B, Probe: }]");
+  EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A wake", "A enable", "B wake", "B enable", "A start", "B start"));
 }
 
 TEST_F(LifecycleTest, AnObjectDestroyedInItsOwnEventLastsTheFrame) {

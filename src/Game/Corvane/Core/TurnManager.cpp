@@ -22,6 +22,8 @@ void TurnManager::Describe(Engine::Schema<TurnManager>& schema) {
 }
 
 int TurnManager::StartCountDelayTurn() {
+  // A turn made in this very call, as in a wave that is generated and run at once, has yet to count its enemies.
+  Owner().StartNow();
   const auto begin = [this] { BeginTurn(); };
   if (IsEnabled()) Fu::Delay(timeToBegin, begin, *this);
   return totalEnemy;

@@ -28,9 +28,9 @@ class PVPWaveCache : public Engine::Component {
   // The server's map of the coming match.
   static inline int StrongerIndex = 0;
   static inline int WeakerIndex = 0;
-  /// Difficulty rows added per wave from the fourth generated wave on.
+  /// Difficulty rows added per wave from the fifth generated wave on.
   static inline int Offset = 0;
-  /// Difficulty rows added to the first three.
+  /// Difficulty rows added to the first four.
   static inline int BaseOffset = 0;
   /// The template for each template position; empty takes them in list order.
   static inline std::optional<std::vector<int>> ListRandom;
