@@ -1,5 +1,7 @@
 #include "Game/Rewards/Event/EventItemUI.h"
 
+#include <algorithm>
+
 #include "Engine/Scene/Describe.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Time/Task.h"
@@ -91,9 +93,10 @@ void EventItemUI::OnEnable() {
   if (_mapCam) _mapCam->SetEnabled(false);
   if (_timeManager) {
     // Worked out from the stored expiry at each opening, not from the service's start-up, so that a menu left open
-    // for hours does not show the time left of long ago. Never saved.
+    // for hours does not show the time left of long ago. Never saved. An end that has passed leaves no time at all,
+    // rather than the length that an earlier opening set.
     const int left = Helper::CalculateTimeUntilTheDate(ClientDataCache::Special_Event_Expired_Time());
-    if (left > 0) _timeManager->SetMaxTimeRaw(left);
+    _timeManager->SetMaxTimeRaw(std::max(left, 0));
     _timeManager->InitTimeExtend();
   }
 }
