@@ -71,8 +71,10 @@ void RunLine(const Line& line) {
   CarryClock();
 }
 
+// The explorer forks games of its own, from a process that has not opened the stores.
 bool NeedsNewProcess(const Line& line) {
-  return state == State::Ended || (state == State::StoresOpen && Words(line.text).Take("launch"));
+  const bool startsGames = Words(line.text).Take("launch") || Words(line.text).Take("explore");
+  return state == State::Ended || (state == State::StoresOpen && startsGames);
 }
 
 void KeepPace() {
