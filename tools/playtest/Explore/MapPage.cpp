@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/Strings.h"
+#include "Engine/Core/Variables.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Template.h"
 #include "Script.h"
@@ -42,6 +43,8 @@ void AddOnce(std::vector<std::string>& list, const std::string& name) {
 
 /// Every scene, and every view that a scene or a template that scenes name holds, shown or not.
 std::vector<std::string> ScreensOfTheContent() {
+  // As a player's game has them, without the testers' tools.
+  Engine::Variables::DefineGlobal("testers", false);
   std::vector<std::string> screens;
   for (const std::string& name : Engine::Scenes::Names()) {
     AddOnce(screens, SceneKind(name));
