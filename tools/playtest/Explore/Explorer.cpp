@@ -228,6 +228,7 @@ std::vector<Explorer::Outcome> Explorer::RunAll(const std::vector<Job>& jobs) co
 
 void Explorer::Take(const State& from, const View::Move& move, const Outcome& outcome, std::vector<State>& next) {
   ++movesTried_;
+  if (getenv("EXPLORE_DEBUG")) fmt::print(stderr, "{} | {} -> {} {}\n", from.seen, move.id, outcome.seen, outcome.problem);
   std::vector<View::Move> way = from.way;
   way.push_back(move);
   if (!outcome.problem.empty()) {
@@ -266,6 +267,8 @@ void Explorer::Explore() {
     std::vector<Job> jobs;
     for (size_t index = begin; index < end; ++index) {
       const State& state = states_[index];
+      // A job without tries only looks, which a state with nothing to do needs no more.
+      if (state.moves.empty()) continue;
       if (forks) {
         jobs.push_back({state.way, state.moves});
         continue;
