@@ -32,8 +32,8 @@ constexpr unsigned kLongestMoveSeconds = 60;
 // A screen has settled when what is seen and the controls in reach hold for two seconds, which outlasts the menus'
 // animations and a tutorial's pause before its step. One with no control to tap is given longer, since it is most
 // likely on its way elsewhere, as "Loading" is.
-constexpr int kFramesBetweenLooks = 5;
-constexpr int kSteadyLooks = 24;
+constexpr int kFramesBetweenLooks = 15;
+constexpr int kSteadyLooks = 8;
 constexpr int kLongestSettleFrames = 600;
 
 /// The settings that make the game talk to other machines, on threads and connections that a fork would not carry.
@@ -66,22 +66,23 @@ void Settle() {
   for (int frames = 0, steady = 0; frames < kLongestSettleFrames && Stage::IsRunning(); frames += kFramesBetweenLooks) {
     RunFramesFor(kFramesBetweenLooks);
     if (!Stage::IsRunning()) return;
-    const std::vector<View::Move> moves = View::Moves();
-    std::string seen = View::Seen();
-    for (const View::Move& move : moves) seen += '\n' + move.id;
+    const View::Sight sight = View::Look();
+    std::string seen = sight.seen;
+    for (const View::Move& move : sight.moves) seen += '\n' + move.id;
     steady = seen == last ? steady + 1 : 0;
     last = std::move(seen);
-    if (steady >= kSteadyLooks && moves.size() > 1) return;
+    if (steady >= kSteadyLooks && sight.moves.size() > 1) return;
   }
 }
 
 Explorer::Outcome Look() {
   if (!Stage::IsRunning()) return {.seen = std::string(kQuit), .moves = {}, .problem = {}};
-  return {.seen = View::Seen(), .moves = View::Moves(), .problem = {}};
+  View::Sight sight = View::Look();
+  return {.seen = std::move(sight.seen), .moves = std::move(sight.moves), .problem = {}};
 }
 
 void Make(const View::Move& move) {
-  if (!View::Make(move.id)) throw Failure(move.shown + " in " + View::Seen(), "it gone");
+  if (!View::Make(move.id)) throw Failure(move.shown + " in " + View::Look().seen, "it gone");
   Settle();
 }
 
@@ -228,7 +229,6 @@ std::vector<Explorer::Outcome> Explorer::RunAll(const std::vector<Job>& jobs) co
 
 void Explorer::Take(const State& from, const View::Move& move, const Outcome& outcome, std::vector<State>& next) {
   ++movesTried_;
-  if (getenv("EXPLORE_DEBUG")) fmt::print(stderr, "{} | {} -> {} {}\n", from.seen, move.id, outcome.seen, outcome.problem);
   std::vector<View::Move> way = from.way;
   way.push_back(move);
   if (!outcome.problem.empty()) {
@@ -237,9 +237,8 @@ void Explorer::Take(const State& from, const View::Move& move, const Outcome& ou
       problems_.push_back({way, outcome.problem});
     return;
   }
-  const bool known = std::ranges::any_of(states_, [&](const State& state) { return state.seen == outcome.seen; }) ||
-                     std::ranges::any_of(next, [&](const State& state) { return state.seen == outcome.seen; });
-  if (known || states_.size() + next.size() >= static_cast<size_t>(limits_.states)) return;
+  if (states_.size() + next.size() >= static_cast<size_t>(limits_.states)) return;
+  if (!known_.insert(View::Sight{outcome.seen, outcome.moves}.Key()).second) return;
   const int movesAway = from.movesAway + (SceneOf(from.seen) != SceneOf(states_.front().seen));
   // A battle plays on while it is explored, so that a way through it does not lead to the same place twice. Its first
   // screen and what the back key opens there, the pause, are explored, and what they lead to is only seen.
@@ -258,6 +257,7 @@ void Explorer::Explore() {
     return;
   }
   states_.push_back({first.seen, {}, first.moves, 0});
+  known_.insert(View::Sight{first.seen, first.moves}.Key());
   // Whether a process may be forked with the game in it.
   const bool forks = !SetsTalking(run.Read("settings")) && !SetsTalking(run.options.settings);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ class Explorer {
   Limits limits_;
   std::string folder_;
   std::vector<State> states_;
+  /// What tells the states found apart.
+  std::set<std::string> known_;
   std::vector<Problem> problems_;
   int movesTried_ = 0;
 };

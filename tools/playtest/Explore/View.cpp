@@ -4,6 +4,7 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/Scenes.h"
@@ -18,104 +19,108 @@ namespace {
 
 using Engine::Object;
 using Engine::Ref;
+using Objects = std::vector<Ref<Object>>;
 
 bool IsInSight(const Object& object) { return IsVisible(object) && Engine::Screen::kBounds.Contains(PointOn(object)); }
-
-/// In sight, on the screen, and not covered by anything else.
-bool IsWithinReach(const Object& object) { return IsInSight(object) && !CoverOf(object); }
-
-bool IsShownView(const Object& object);
-std::vector<Ref<Object>> ShownViews();
-bool IsInAny(const Object& object, const std::vector<Ref<Object>>& views);
-std::vector<std::pair<std::string, Ref<Object>>> ControlsInReach(bool covered = false);
-
-/// The overlay's name, with the names of its parts in sight.
-std::string PartsInSight(const Object& overlay) {
-  std::vector<std::string> parts;
-  for (const Ref<Engine::Object>& part : AllObjects()) {
-    if (part->IsWithin(overlay) && part.Get() != &overlay && IsVisible(*part)) parts.push_back(part->Name());
-  }
-  return fmt::format("{}({})", overlay.Name(), fmt::join(parts, " "));
-}
-
-/// No control of a page or popup takes the pointer, as under a tutorial that lies over the whole screen and passes on
-/// only the tap that it asks for. Then the controls under it are tried too.
-bool IsBlocked() {
-  const std::vector<Ref<Object>> views = ShownViews();
-  return std::ranges::none_of(ControlsInReach(), [&](const auto& control) { return IsInAny(*control.second, views); });
-}
 
 bool IsShownView(const Object& object) {
   const Ref<Engine::AnimatedView> view = object.Get<Engine::AnimatedView>();
   return view && view->IsVisible() && IsVisible(object);
 }
 
-std::vector<Ref<Object>> ShownViews() {
-  std::vector<Ref<Object>> views;
-  for (const Ref<Object>& object : AllObjects()) {
-    if (IsShownView(*object)) views.push_back(object);
-  }
-  return views;
-}
-
-bool IsInAny(const Object& object, const std::vector<Ref<Object>>& views) {
+bool IsInAny(const Object& object, const Objects& views) {
   return std::ranges::any_of(views, [&](const Ref<Object>& view) { return object.IsWithin(*view); });
 }
 
-/// A view counts as seen unless another view covers its middle and all of its controls: a popup's backdrop covers the
-/// page below it, but a bar along the edge of a page that leaves the rest free still shows. An overlay that is no view,
-/// such as a tutorial's, hides nothing.
-bool IsUncovered(const Object& view, const std::vector<Ref<Object>>& views, const std::vector<Ref<Object>>& controls) {
-  const Ref<Object> cover = CoverOf(view);
-  if (!cover || !IsInAny(*cover, views)) return true;
-  return std::ranges::any_of(controls, [&](const Ref<Object>& control) { return control->IsWithin(view); });
-}
+/// A control with an id that tells apart those that share a path, as the rows of a list do.
+struct Control {
+  std::string id;
+  Ref<Object> object;
+};
 
-/// The controls in reach, each with an id that tells apart those that share a path, as the rows of a list do. With
-/// `covered`, those in sight under something else too.
-std::vector<std::pair<std::string, Ref<Object>>> ControlsInReach(bool covered) {
-  std::vector<std::pair<std::string, Ref<Object>>> controls;
-  std::map<std::string, int> seen;
-  for (const Ref<Object>& object : AllObjects()) {
-    if (!IsControl(*object) || !(covered ? IsInSight(*object) : IsWithinReach(*object))) continue;
-    const std::string path = object->Path();
-    const int repeat = seen[path]++;
-    controls.emplace_back(repeat == 0 ? path : fmt::format("{}#{}", path, repeat), object);
+/// The scene as it stands, taken in one pass, since each look goes through every object.
+struct Scan {
+  Objects objects;
+  Objects views;
+  std::vector<Control> inReach;
+  /// No control of a page or popup takes the pointer, as under a tutorial that lies over the whole screen and passes
+  /// on only the tap that it asks for.
+  bool blocked = false;
+
+  Scan() : objects(AllObjects()) {
+    for (const Ref<Object>& object : objects) {
+      if (IsShownView(*object)) views.push_back(object);
+    }
+    inReach = Controls([](const Object& object) { return IsInSight(object) && !CoverOf(object); });
+    blocked = std::ranges::none_of(inReach, [&](const Control& control) { return IsInAny(*control.object, views); });
   }
-  return controls;
-}
 
-/// The control's name, with what its label reads when it has one.
+  std::vector<Control> Controls(const std::function<bool(const Object&)>& wanted) const {
+    std::vector<Control> controls;
+    std::map<std::string, int> seen;
+    for (const Ref<Object>& object : objects) {
+      if (!IsControl(*object) || !wanted(*object)) continue;
+      const std::string path = object->Path();
+      const int repeat = seen[path]++;
+      controls.push_back({repeat == 0 ? path : fmt::format("{}#{}", path, repeat), object});
+    }
+    return controls;
+  }
+
+  std::vector<Control> Movable() const { return blocked ? Controls(IsInSight) : inReach; }
+
+  /// A view counts as seen unless another view covers its middle and all of its controls: a popup's backdrop covers
+  /// the page below it, but a bar along the edge of a page that leaves the rest free still shows. An overlay that is
+  /// no view, such as a tutorial's, hides nothing.
+  bool IsUncovered(const Object& view) const {
+    const Ref<Object> cover = CoverOf(view);
+    if (!cover || !IsInAny(*cover, views)) return true;
+    return std::ranges::any_of(inReach, [&](const Control& control) { return control.object->IsWithin(view); });
+  }
+
+  /// The overlay's name, with the names of its parts in sight.
+  std::string PartsInSight(const Object& overlay) const {
+    std::vector<std::string> parts;
+    for (const Ref<Object>& part : objects) {
+      if (part.Get() != &overlay && part->IsWithin(overlay) && IsVisible(*part)) parts.push_back(part->Name());
+    }
+    return fmt::format("{}({})", overlay.Name(), fmt::join(parts, " "));
+  }
+
+  std::string Seen() const {
+    std::string seen = Engine::Scenes::ActiveName();
+    for (const Ref<Object>& view : views) {
+      if (IsUncovered(*view)) seen += " / " + view->Name();
+    }
+    if (blocked) {
+      for (const Control& overlay : inReach) seen += " + " + PartsInSight(*overlay.object);
+    }
+    return seen;
+  }
+};
+
+/// The control's name, with what its label reads when it has one short enough.
 std::string Describe(const Object& control) {
+  constexpr size_t kLongestLabel = 32;
   const Ref<Engine::Text> label = control.GetInChildren<Engine::Text>();
   const std::string text = label ? label->PlainText() : "";
-  if (text.empty() || text.size() > 32) return control.Name();
+  if (text.empty() || text.size() > kLongestLabel) return control.Name();
   return fmt::format("{} \"{}\"", control.Name(), text);
 }
 
 }  // namespace
 
-std::string Seen() {
-  std::vector<Ref<Object>> controls;
-  for (const auto& [id, control] : ControlsInReach()) controls.push_back(control);
-  const std::vector<Ref<Object>> views = ShownViews();
-  std::string seen = Engine::Scenes::ActiveName();
-  for (const Ref<Object>& view : views) {
-    if (IsUncovered(*view, views, controls)) seen += " / " + view->Name();
-  }
-  // An overlay that takes every tap, as a tutorial does, shows a step of its own in its parts.
-  if (IsBlocked()) {
-    for (const Ref<Object>& overlay : controls) {
-      if (!IsInAny(*overlay, views)) seen += " + " + PartsInSight(*overlay);
-    }
-  }
-  return seen;
+std::string Sight::Key() const {
+  std::set<std::string> controls;
+  for (const Move& move : moves) controls.insert(move.id.substr(0, move.id.find('#')));
+  return fmt::format("{}\n{}", seen, fmt::join(controls, "\n"));
 }
 
-std::vector<Move> Moves() {
-  std::vector<Move> moves{{std::string(kBack), "the back key"}};
-  for (const auto& [id, control] : ControlsInReach(IsBlocked())) moves.push_back({id, Describe(*control)});
-  return moves;
+Sight Look() {
+  const Scan scan;
+  Sight sight{scan.Seen(), {{std::string(kBack), "the back key"}}};
+  for (const Control& control : scan.Movable()) sight.moves.push_back({control.id, Describe(*control.object)});
+  return sight;
 }
 
 bool Make(const std::string& id) {
@@ -123,9 +128,9 @@ bool Make(const std::string& id) {
     Hand::PressBack();
     return true;
   }
-  for (const auto& [candidate, control] : ControlsInReach(IsBlocked())) {
-    if (candidate != id) continue;
-    Hand::Tap(PointOn(*control));
+  for (const Control& control : Scan().Movable()) {
+    if (control.id != id) continue;
+    Hand::Tap(PointOn(*control.object));
     return true;
   }
   return false;

@@ -17,14 +17,24 @@ struct Move {
 /// The id of the back key among the moves.
 inline constexpr std::string_view kBack = "back";
 
-/// The screen as a player sees it: the scene, then each page, popup or stacked screen that is shown and not wholly
-/// covered, by name, in the order of the scene. Such as "Menu / MenuHome" or "Menu / UILocalRanking".
-std::string Seen();
+/// The screen as a player sees it, and what they can do there.
+struct Sight {
+  /// The scene, then each page, popup or stacked screen that is shown and not wholly covered by another, by name, in
+  /// the order of the scene: "Menu / MenuHome", "Menu / UILocalRanking". An overlay that takes every tap, as a
+  /// tutorial does, adds its parts in sight: "Menu / MenuHome + MenuTutorial(Ring Hand Steps Step0)".
+  std::string seen;
+  /// The back key, then every control that is in sight and not covered, in the order of the scene. Under an overlay
+  /// that takes every tap, the covered ones too, since it may pass on the tap that it asks for.
+  std::vector<Move> moves;
 
-/// The back key, then every control that is in sight and not covered, in the order of the scene.
-std::vector<Move> Moves();
+  /// What tells two states apart: what is seen, and which controls there are to tap, so that the tabs of a page are
+  /// states of their own.
+  std::string Key() const;
+};
 
-/// Carries out a move found by `Moves` in this same state. Returns false when the move is no longer there.
+Sight Look();
+
+/// Carries out a move that `Look` gave in this same state. Returns false when the move is no longer there.
 bool Make(const std::string& id);
 
 /// The names of the views in a tree, shown or not, each once.
