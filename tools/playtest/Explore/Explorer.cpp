@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Game/NetSdk/NetManager.h"
 #include "Platform/Settings.h"
 #include "Platform/Storage/DataFolder.h"
 #include "Platform/Storage/Preferences.h"
@@ -40,6 +41,7 @@ constexpr int kLongestSettleFrames = 600;
 constexpr std::array kTalking = {"server.url", "offerwall.host", "social.graphUrl"};
 
 constexpr int kMostMovesAway = 1;
+constexpr double kLongestSessionWait = 3;  // seconds
 
 std::string SceneOf(const std::string& seen) { return seen.substr(0, seen.find(" / ")); }
 
@@ -57,8 +59,18 @@ bool SetsTalking(const std::vector<std::string>& settings) {
 void RunFramesFor(int count) {
   for (int i = 0; i < count && Stage::IsRunning(); ++i) {
     Stage::RunFrames();
-    if (Talks()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (Talks()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+}
+
+/// A game that talks to a server keeps to real time from its launch until its session has begun, as on a device, so
+/// that what the server says at the start, such as an update notice, reaches the first screens.
+void AwaitSession() {
+  if (!Talks()) return;
+  Run& run = Run::Current();
+  run.realtime = true;
+  Stage::RunUntil([] { return TesNet::NetManager::Instance().IsOnline(); }, kLongestSessionWait);
+  run.realtime = false;
 }
 
 void Settle() {
@@ -164,6 +176,8 @@ void TryAll(const std::vector<View::Move>& tries, int forks, const std::string& 
 [[noreturn]] void Work(const std::vector<View::Move>& way, const std::vector<View::Move>& tries, int forks,
                        size_t index, const std::string& base, const std::string& folder) {
   alarm(kLongestJobSeconds);
+  // Hundreds of games would write it, and no line of the script reads it.
+  Stage::KeepLog(false);
   Run& run = Run::Current();
   // Every job starts from the same launch count, and so from the same seed.
   run.carried = new Run::Carried(*run.carried);
@@ -172,6 +186,7 @@ void TryAll(const std::vector<View::Move>& tries, int forks, const std::string& 
   try {
     CopyFolder(base, run.options.dataFolder);
     Stage::Launch("");
+    AwaitSession();
     Settle();
     for (const View::Move& move : way) Make(move);
     if (tries.empty()) {

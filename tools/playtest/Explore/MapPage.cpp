@@ -97,8 +97,10 @@ MapPage::MapPage(const std::string& exceptionsFile, const std::vector<std::strin
     if (line.empty() || line.starts_with('#')) continue;
     const std::vector<std::string> fields = SplitAt(line, " | ");
     if (fields.size() != 3) throw Failure("name | condition | scenario", line);
-    const fs::path scenario = fs::path(exceptionsFile).parent_path() / "../scenarios" / (fields[2] + ".playtest");
-    if (fields[2] != "-" && !fs::exists(scenario)) throw Failure("a scenario " + fields[2], "no such file");
+    // A scenario is a script, or a program that runs scripts, as a match between two games is.
+    const fs::path scenario = fs::path(exceptionsFile).parent_path() / "../scenarios" / fields[2];
+    const bool exists = fs::exists(scenario.string() + ".playtest") || fs::is_regular_file(scenario);
+    if (fields[2] != "-" && !exists) throw Failure("a scenario " + fields[2], "no such file");
     excepted_[fields[0]] = {fields[1], fields[2]};
   }
 }
@@ -140,7 +142,7 @@ std::string MapPage::Page() const {
     if (found == excepted_.end()) continue;
     const std::string& scenario = found->second.scenario;
     page << fmt::format("| {} | {} | {} |\n", screen, found->second.condition,
-                        scenario == "-" ? "none" : fmt::format("`tests/scenarios/{}.playtest`", scenario));
+                        scenario == "-" ? "none" : fmt::format("`tests/scenarios/{}`", scenario));
   }
   page << "\n## Profiles\n\n| Profile | Explored |\n|---|---|\n";
   for (const Profile& profile : profiles_) page << fmt::format("| {} | {} |\n", profile.name, profile.figures);
