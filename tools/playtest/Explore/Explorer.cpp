@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Engine/Core/Strings.h"
 #include "Game/NetSdk/NetManager.h"
 #include "Platform/Settings.h"
 #include "Platform/Storage/DataFolder.h"
@@ -24,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What `Seen` reads once the game has ended, as by the quit dialog.
+/// What is seen once the game has ended, as by the quit dialog.
 constexpr std::string_view kQuit = "(the game has quit)";
 /// Any longer and a process counts as hung.
 constexpr unsigned kLongestJobSeconds = 300;
@@ -40,6 +41,7 @@ constexpr int kLongestSettleFrames = 600;
 /// The settings that make the game talk to other machines, on threads and connections that a fork would not carry.
 constexpr std::array kTalking = {"server.url", "offerwall.host", "social.graphUrl"};
 
+/// How many moves are explored in a battle: its first screen's, then the pause's.
 constexpr int kMostMovesAway = 1;
 constexpr double kLongestSessionWait = 3;  // seconds
 
@@ -102,7 +104,7 @@ void Make(const View::Move& move) {
 void Write(const std::string& file, const Explorer::Outcome& outcome) {
   std::ofstream out(file);
   out << outcome.seen << '\n';
-  if (!outcome.problem.empty()) out << "problem\t" << outcome.problem << '\n';
+  if (!outcome.problem.empty()) out << "problem\t" << Engine::ReplaceAll(outcome.problem, "\n", " ") << '\n';
   for (const View::Move& move : outcome.moves) out << "move\t" << move.id << '\t' << move.shown << '\n';
 }
 
