@@ -26,6 +26,7 @@ enum class State { Fresh, StoresOpen, Running, Ended };
 
 State state = State::Fresh;
 std::string firstError;
+bool keepingLog = true;
 double suspendedSeconds = 0;
 SteadyClock::time_point nextFrameDue;
 
@@ -38,7 +39,7 @@ bool IsAllowed(std::string_view error) {
 }
 
 void OnLogged(Engine::Log::Level level, std::string_view text) {
-  Run::Current().Append("log", text);
+  if (keepingLog) Run::Current().Append("log", text);
   if (Run::Current().verbose) fmt::print("[{:.2f}] {}\n", Engine::Time::RealNow(), text);
   if (level == Engine::Log::Level::Error && firstError.empty() && !IsAllowed(text)) firstError = text;
 }
@@ -71,8 +72,10 @@ void RunLine(const Line& line) {
   CarryClock();
 }
 
+// The explorer forks games of its own, from a process that has not opened the stores.
 bool NeedsNewProcess(const Line& line) {
-  return state == State::Ended || (state == State::StoresOpen && Words(line.text).Take("launch"));
+  const bool startsGames = Words(line.text).Take("launch") || Words(line.text).Take("explore");
+  return state == State::Ended || (state == State::StoresOpen && startsGames);
 }
 
 void KeepPace() {
@@ -114,6 +117,8 @@ bool PlayLines() {
 }
 
 bool IsRunning() { return state == State::Running; }
+
+void KeepLog(bool keeping) { keepingLog = keeping; }
 
 void Launch(const std::string& firstScene) {
   if (IsRunning()) throw Failure("no running game", "one");

@@ -12,6 +12,8 @@ namespace Playtest::Stage {
 bool PlayLines();
 
 bool IsRunning();
+/// Whether the game's log goes to the run's, for `expect log`. Errors fail the script either way.
+void KeepLog(bool keeping);
 void Launch(const std::string& firstScene);
 void Quit();
 [[noreturn]] void Kill();

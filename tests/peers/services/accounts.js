@@ -23,10 +23,16 @@ export default function(peer) {
     return {type: CREATE_NEW, account};
   }
 
+  // Messages that follow the start of every session from now on, such as an update notice:
+  // `notice sc_update_notify {"type": 2}`.
+  const notices = [];
+  peer.command('notice', (event, data = {}) => void notices.push([event, data]));
+
   peer.on('cs_init_session', (socket, {accountData: {clientData, serverData}}) => {
     const reply = serverData.code === -1 ? admit(clientData) : resume(clientData, serverData);
     socket.data.account = reply.account;
     socket.emit('sc_init_session', reply);
+    for (const [event, data] of notices) socket.emit(event, data);
   });
 
   peer.on('cs_update_account', (socket, {accountData: {clientData}}) => {

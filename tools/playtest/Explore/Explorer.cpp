@@ -1,0 +1,310 @@
+#include "Explorer.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include <fmt/format.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Engine/Core/Strings.h"
+#include "Game/NetSdk/NetManager.h"
+#include "Platform/Settings.h"
+#include "Platform/Storage/DataFolder.h"
+#include "Platform/Storage/Preferences.h"
+#include "Run.h"
+#include "Stage.h"
+
+namespace Playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What is seen once the game has ended, as by the quit dialog.
+constexpr std::string_view kQuit = "(the game has quit)";
+/// Any longer and a process counts as hung.
+constexpr unsigned kLongestJobSeconds = 300;
+constexpr unsigned kLongestMoveSeconds = 60;
+
+// A screen has settled when what is seen and the controls in reach hold for two seconds, which outlasts the menus'
+// animations and a tutorial's pause before its step. One with no control to tap is given longer, since it is most
+// likely on its way elsewhere, as "Loading" is.
+constexpr int kFramesBetweenLooks = 15;
+constexpr int kSteadyLooks = 8;
+constexpr int kLongestSettleFrames = 600;
+
+/// The settings that make the game talk to other machines, on threads and connections that a fork would not carry.
+constexpr std::array kTalking = {"server.url", "offerwall.host", "social.graphUrl"};
+
+/// How many moves are explored in a battle: its first screen's, then the pause's.
+constexpr int kMostMovesAway = 1;
+constexpr double kLongestSessionWait = 3;  // seconds
+
+std::string SceneOf(const std::string& seen) { return seen.substr(0, seen.find(" / ")); }
+
+bool Talks() {
+  return std::ranges::any_of(kTalking, [](const char* key) { return !Platform::Settings::Text(key).empty(); });
+}
+
+bool SetsTalking(const std::vector<std::string>& settings) {
+  return std::ranges::any_of(settings, [](const std::string& setting) {
+    return std::ranges::any_of(kTalking, [&](const char* key) { return setting.starts_with(std::string(key) + "="); });
+  });
+}
+
+/// A game that talks to a server gets a little real time with each frame, so that replies arrive as they would.
+void RunFramesFor(int count) {
+  for (int i = 0; i < count && Stage::IsRunning(); ++i) {
+    Stage::RunFrames();
+    if (Talks()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+/// A game that talks to a server keeps to real time from its launch until its session has begun, as on a device, so
+/// that what the server says at the start, such as an update notice, reaches the first screens.
+void AwaitSession() {
+  if (!Talks()) return;
+  Run& run = Run::Current();
+  run.realtime = true;
+  Stage::RunUntil([] { return TesNet::NetManager::Instance().IsOnline(); }, kLongestSessionWait);
+  run.realtime = false;
+}
+
+void Settle() {
+  std::string last;
+  for (int frames = 0, steady = 0; frames < kLongestSettleFrames && Stage::IsRunning(); frames += kFramesBetweenLooks) {
+    RunFramesFor(kFramesBetweenLooks);
+    if (!Stage::IsRunning()) return;
+    const View::Sight sight = View::Look();
+    std::string seen = sight.seen;
+    for (const View::Move& move : sight.moves) seen += '\n' + move.id;
+    steady = seen == last ? steady + 1 : 0;
+    last = std::move(seen);
+    if (steady >= kSteadyLooks && sight.moves.size() > 1) return;
+  }
+}
+
+Explorer::Outcome Look() {
+  if (!Stage::IsRunning()) return {.seen = std::string(kQuit), .moves = {}, .problem = {}};
+  View::Sight sight = View::Look();
+  return {.seen = std::move(sight.seen), .moves = std::move(sight.moves), .problem = {}};
+}
+
+void Make(const View::Move& move) {
+  if (!View::Make(move.id)) throw Failure(move.shown + " in " + View::Look().seen, "it gone");
+  Settle();
+}
+
+// An outcome file: the screen seen, then a move a line as id and description, or a problem.
+void Write(const std::string& file, const Explorer::Outcome& outcome) {
+  std::ofstream out(file);
+  out << outcome.seen << '\n';
+  if (!outcome.problem.empty()) out << "problem\t" << Engine::ReplaceAll(outcome.problem, "\n", " ") << '\n';
+  for (const View::Move& move : outcome.moves) out << "move\t" << move.id << '\t' << move.shown << '\n';
+}
+
+Explorer::Outcome Read(const std::string& file) {
+  std::ifstream in(file);
+  Explorer::Outcome outcome;
+  if (!std::getline(in, outcome.seen)) return {.seen = {}, .moves = {}, .problem = "the game crashed or hung"};
+  for (std::string line; std::getline(in, line);) {
+    const size_t tab = line.find('\t');
+    const std::string kind = line.substr(0, tab), rest = line.substr(tab + 1);
+    if (kind == "problem") {
+      outcome.problem = rest;
+    } else {
+      const size_t second = rest.find('\t');
+      outcome.moves.push_back({rest.substr(0, second), rest.substr(second + 1)});
+    }
+  }
+  return outcome;
+}
+
+std::string OutcomeFile(const std::string& folder, size_t job, size_t trial) {
+  return fmt::format("{}/{}-{}", folder, job, trial);
+}
+
+void CopyFolder(const std::string& from, const std::string& to) {
+  fs::create_directories(to);
+  if (fs::exists(from)) fs::copy(from, to, fs::copy_options::recursive);
+}
+
+/// Makes one move in a fork of the process that has reached its state, with stores of its own, and writes the outcome.
+/// Returns the fork's process.
+pid_t TryInFork(const View::Move& move, const std::string& file) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("cannot start a process");
+  if (child == 0) {
+    alarm(kLongestMoveSeconds);
+    Explorer::Outcome outcome;
+    try {
+      const std::string own = file + ".data";
+      CopyFolder(Platform::DataFolder::PathOf(""), own);
+      Platform::DataFolder::Open(own);
+      Make(move);
+      outcome = Look();
+    } catch (const std::exception& failure) {
+      outcome.problem = failure.what();
+    }
+    Write(file, outcome);
+    std::error_code ignored;
+    fs::remove_all(file + ".data", ignored);
+    std::_Exit(EXIT_SUCCESS);
+  }
+  return child;
+}
+
+/// Makes each move in a fork of its own, `forks` at a time.
+void TryAll(const std::vector<View::Move>& tries, int forks, const std::string& folder, size_t index, size_t& done) {
+  int running = 0;
+  for (; done < tries.size(); ++done) {
+    if (running == forks) {
+      wait(nullptr);
+      --running;
+    }
+    TryInFork(tries[done], OutcomeFile(folder, index, done));
+    ++running;
+  }
+  while (running-- > 0) wait(nullptr);
+}
+
+/// A process of its own for one job: a fresh launch on a fresh copy of the stores.
+[[noreturn]] void Work(const std::vector<View::Move>& way, const std::vector<View::Move>& tries, int forks,
+                       size_t index, const std::string& base, const std::string& folder) {
+  alarm(kLongestJobSeconds);
+  // Hundreds of games would write it, and no line of the script reads it.
+  Stage::KeepLog(false);
+  Run& run = Run::Current();
+  // Every job starts from the same launch count, and so from the same seed.
+  run.carried = new Run::Carried(*run.carried);
+  run.options.dataFolder = fmt::format("{}/data-{}", folder, index);
+  size_t done = 0;
+  try {
+    CopyFolder(base, run.options.dataFolder);
+    Stage::Launch("");
+    AwaitSession();
+    Settle();
+    for (const View::Move& move : way) Make(move);
+    if (tries.empty()) {
+      Write(OutcomeFile(folder, index, done++), Look());
+    } else {
+      if (Talks()) throw std::logic_error("a game that talks to a server cannot be forked");
+      // What a fork's copy of the stores must hold.
+      Platform::Preferences::Flush();
+      TryAll(tries, forks, folder, index, done);
+    }
+  } catch (const std::exception& failure) {
+    for (; done < std::max<size_t>(tries.size(), 1); ++done) {
+      Write(OutcomeFile(folder, index, done), {.seen = {}, .moves = {}, .problem = failure.what()});
+    }
+  }
+  std::fflush(nullptr);
+  std::_Exit(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+std::vector<Explorer::Outcome> Explorer::RunAll(const std::vector<Job>& jobs) const {
+  static int round = 0;
+  const std::string folder = fmt::format("{}/round-{}", folder_, round++);
+  fs::create_directories(folder);
+  int running = 0;
+  for (size_t index = 0; index < jobs.size(); ++index) {
+    if (running == limits_.workers) {
+      wait(nullptr);
+      --running;
+    }
+    std::fflush(nullptr);
+    const pid_t worker = fork();
+    if (worker < 0) throw std::runtime_error("cannot start a process");
+    if (worker == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      // With fewer jobs than workers, each job shares out its moves.
+      const int forks = std::max(1, limits_.workers / static_cast<int>(jobs.size()));
+      Work(jobs[index].way, jobs[index].tries, forks, index, folder_ + "/base", folder);
+    }
+    ++running;
+  }
+  while (running-- > 0) wait(nullptr);
+
+  std::vector<Outcome> outcomes;
+  for (size_t index = 0; index < jobs.size(); ++index) {
+    for (size_t trial = 0; trial < std::max<size_t>(jobs[index].tries.size(), 1); ++trial) {
+      outcomes.push_back(Read(OutcomeFile(folder, index, trial)));
+    }
+  }
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+  return outcomes;
+}
+
+void Explorer::Take(const State& from, const View::Move& move, const Outcome& outcome, std::vector<State>& next) {
+  ++movesTried_;
+  std::vector<View::Move> way = from.way;
+  way.push_back(move);
+  if (!outcome.problem.empty()) {
+    // In a battle that has played on, a control that a replay no longer finds is the battle's doing, not the game's.
+    if (from.movesAway == 0 && SceneOf(from.seen) == SceneOf(states_.front().seen))
+      problems_.push_back({way, outcome.problem});
+    return;
+  }
+  if (states_.size() + next.size() >= static_cast<size_t>(limits_.states)) return;
+  if (!known_.insert(View::Sight{outcome.seen, outcome.moves}.Key()).second) return;
+  const int movesAway = from.movesAway + (SceneOf(from.seen) != SceneOf(states_.front().seen));
+  // A battle plays on while it is explored, so that a way through it does not lead to the same place twice. Its first
+  // screen and what the back key opens there, the pause, are explored, and what they lead to is only seen.
+  std::vector<View::Move> moves = movesAway <= kMostMovesAway ? outcome.moves : std::vector<View::Move>{};
+  next.push_back({outcome.seen, std::move(way), std::move(moves), movesAway});
+}
+
+void Explorer::Explore() {
+  const Run& run = Run::Current();
+  folder_ = run.scratchFolder + "/explore";
+  CopyFolder(run.options.dataFolder, folder_ + "/base");
+
+  const Outcome first = RunAll({Job{}}).front();
+  if (!first.problem.empty()) {
+    problems_.push_back({{}, first.problem});
+    return;
+  }
+  states_.push_back({first.seen, {}, first.moves, 0});
+  known_.insert(View::Sight{first.seen, first.moves}.Key());
+  // Whether a process may be forked with the game in it.
+  const bool forks = !SetsTalking(run.Read("settings")) && !SetsTalking(run.options.settings);
+
+  size_t begin = 0;
+  for (int depth = 0; depth < limits_.depth && begin < states_.size(); ++depth) {
+    const size_t end = states_.size();
+    std::vector<Job> jobs;
+    for (size_t index = begin; index < end; ++index) {
+      const State& state = states_[index];
+      // A job without tries only looks, which a state with nothing to do needs no more.
+      if (state.moves.empty()) continue;
+      if (forks) {
+        jobs.push_back({state.way, state.moves});
+        continue;
+      }
+      for (const View::Move& move : state.moves) {
+        std::vector<View::Move> way = state.way;
+        way.push_back(move);
+        jobs.push_back({std::move(way), {}});
+      }
+    }
+    const std::vector<Outcome> outcomes = RunAll(jobs);
+    std::vector<State> next;
+    size_t taken = 0;
+    for (size_t index = begin; index < end; ++index) {
+      for (const View::Move& move : states_[index].moves) Take(states_[index], move, outcomes[taken++], next);
+    }
+    begin = end;
+    std::ranges::move(next, std::back_inserter(states_));
+  }
+}
+
+}  // namespace Playtest

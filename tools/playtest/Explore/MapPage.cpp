@@ -1,0 +1,174 @@
+#include "MapPage.h"
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "Engine/Core/Strings.h"
+#include "Engine/Core/Variables.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Scene/Template.h"
+#include "Script.h"
+
+namespace Playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The levels are one battle scene told apart by number, which the map's nodes pick: one of them stands for all.
+std::string SceneKind(const std::string& scene) { return std::regex_replace(scene, std::regex("\\d+$"), ""); }
+
+std::vector<std::string> SplitAt(std::string_view text, std::string_view separator) {
+  std::vector<std::string> parts;
+  for (size_t at; (at = text.find(separator)) != text.npos; text.remove_prefix(at + separator.size())) {
+    parts.emplace_back(text.substr(0, at));
+  }
+  parts.emplace_back(text);
+  return parts;
+}
+
+/// The scene and the views of what a map says is seen, without an overlay's parts.
+std::vector<std::string> ScreensIn(const std::string& seen) {
+  std::vector<std::string> screens = SplitAt(std::string_view(seen).substr(0, seen.find(" + ")), " / ");
+  screens.front() = SceneKind(screens.front());
+  return screens;
+}
+
+void AddOnce(std::vector<std::string>& list, const std::string& name) {
+  if (std::ranges::find(list, name) == list.end()) list.push_back(name);
+}
+
+/// Every scene, and every view that a scene or a template that scenes name holds, shown or not.
+std::vector<std::string> ScreensOfTheContent() {
+  // As a player's game has them, without the testers' tools.
+  Engine::Variables::DefineGlobal("testers", false);
+  std::vector<std::string> screens;
+  for (const std::string& name : Engine::Scenes::Names()) {
+    AddOnce(screens, SceneKind(name));
+    const std::unique_ptr<Engine::Object> scene = Engine::Scenes::Build(name);
+    for (const std::string& view : View::ViewsIn(*scene)) AddOnce(screens, view);
+  }
+  for (const Engine::Template& loaded : Engine::Template::AllLoaded()) {
+    for (const std::string& view : View::ViewsIn(*loaded)) AddOnce(screens, view);
+  }
+  return screens;
+}
+
+std::string Cell(std::string_view text) { return text.empty() ? "(the launch)" : Engine::ReplaceAll(text, "|", "\\|"); }
+
+std::string LastMove(const std::string& way) {
+  const size_t at = way.rfind(" > ");
+  return at == way.npos ? way : way.substr(at + 3);
+}
+
+}  // namespace
+
+MapPage::MapPage(const std::string& exceptionsFile, const std::vector<std::string>& mapFiles)
+    : exceptionsFile_(exceptionsFile), screens_(ScreensOfTheContent()) {
+  for (const std::string& file : mapFiles) {
+    std::ifstream in(file);
+    if (!in) throw Failure("a map in " + file, "none");
+    Profile profile{fs::path(file).stem().string(), {}, {}};
+    for (std::string line; std::getline(in, line);) {
+      if (line.starts_with("# ")) {
+        profile.figures = line.substr(2);
+        continue;
+      }
+      const size_t tab = line.find('\t');
+      const std::string seen = line.substr(0, tab), way = line.substr(tab + 1);
+      const size_t taps = way.empty() ? 0 : SplitAt(way, " > ").size();
+      for (const std::string& screen : ScreensIn(seen)) {
+        const auto found = reached_.find(screen);
+        if (found == reached_.end() || found->second.taps > taps) reached_[screen] = {way, profile.name, taps};
+      }
+      profile.seen.push_back(seen);
+    }
+    profiles_.push_back(std::move(profile));
+  }
+
+  // A line a screen: its name, the condition that opens it or the reason that nothing does, and the scenario that
+  // reaches it by taps from that condition, or "-".
+  std::ifstream in(exceptionsFile);
+  if (!in) throw Failure("the screens out of the explorer's reach in " + exceptionsFile, "no such file");
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line.starts_with('#')) continue;
+    const std::vector<std::string> fields = SplitAt(line, " | ");
+    if (fields.size() != 3) throw Failure("name | condition | scenario", line);
+    // A scenario is a script, or a program that runs scripts, as a match between two games is.
+    const fs::path scenario = fs::path(exceptionsFile).parent_path() / "../scenarios" / fields[2];
+    const bool exists = fs::exists(scenario.string() + ".playtest") || fs::is_regular_file(scenario);
+    if (fields[2] != "-" && !exists) throw Failure("a scenario " + fields[2], "no such file");
+    excepted_[fields[0]] = {fields[1], fields[2]};
+  }
+}
+
+std::vector<std::string> MapPage::Unaccounted() const {
+  std::vector<std::string> problems;
+  for (const std::string& screen : screens_) {
+    const bool reached = reached_.contains(screen), excepted = excepted_.contains(screen);
+    if (!reached && !excepted) problems.push_back(screen + " is reached by no profile and listed nowhere");
+    if (reached && excepted) problems.push_back(screen + " is reached, and still listed as out of reach");
+  }
+  for (const auto& [screen, excepted] : excepted_) {
+    if (std::ranges::find(screens_, screen) == screens_.end()) problems.push_back(screen + " is listed but unknown");
+  }
+  return problems;
+}
+
+std::string MapPage::Page() const {
+  std::ostringstream page;
+  page << "# The screens\n\n"
+          "Every scene, page and popup of the content, and how a player gets there by taps, as the explorer finds it\n"
+          "(`explore` in [playtest.md](playtest.md)). Each way starts at the launch of a profile, on the home page "
+          "once\n"
+          "the first screens have gone. `scripts/explore` writes this page, and the test `explore/page` fails when it\n"
+          "is out of date. A level stands for all fifty.\n\n"
+          "| Screen | Opened by | Taps from the launch | Profile |\n|---|---|---|---|\n";
+  for (const std::string& screen : screens_) {
+    const auto found = reached_.find(screen);
+    if (found == reached_.end()) continue;
+    page << fmt::format("| {} | {} | {} | {} |\n", screen, Cell(LastMove(found->second.way)), Cell(found->second.way),
+                        found->second.profile);
+  }
+  page << "\n## Out of the explorer's reach\n\n"
+          "Screens that open only under a condition that no profile sets up, with the scenario that reaches them by\n"
+          "taps from there, and screens that no tap opens, with the reason.\n\n"
+          "| Screen | Condition or reason | Scenario |\n|---|---|---|\n";
+  for (const std::string& screen : screens_) {
+    const auto found = excepted_.find(screen);
+    if (found == excepted_.end()) continue;
+    const std::string& scenario = found->second.scenario;
+    page << fmt::format("| {} | {} | {} |\n", screen, found->second.condition,
+                        scenario == "-" ? "none" : fmt::format("`tests/scenarios/{}`", scenario));
+  }
+  page << "\n## Profiles\n\n| Profile | Explored |\n|---|---|\n";
+  for (const Profile& profile : profiles_) page << fmt::format("| {} | {} |\n", profile.name, profile.figures);
+  return page.str();
+}
+
+void MapPage::Keep(const std::string& pageFile, bool writing) const {
+  const std::string page = Page();
+  if (writing) {
+    std::ofstream(pageFile) << page;
+  } else {
+    std::ifstream in(pageFile);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (written != page) throw Failure(pageFile + " as the maps give it (scripts/explore writes it)", "it out of date");
+  }
+  const std::vector<std::string> problems = Unaccounted();
+  if (!problems.empty()) {
+    throw Failure("every screen reached or listed in " + exceptionsFile_,
+                  fmt::format("\n    {}", fmt::join(problems, "\n    ")));
+  }
+}
+
+std::string MapPage::Way(const std::vector<View::Move>& way) {
+  std::string written;
+  for (const View::Move& move : way) written += (written.empty() ? "" : " > ") + move.shown;
+  return written;
+}
+
+}  // namespace Playtest

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "View.h"
+
+namespace Playtest {
+
+/// The page of docs that gathers the explorer's maps: each screen of the content, what opens it and the taps to it.
+/// It also holds the screens that no map reaches, each of which the exceptions file must give with the condition that
+/// opens it and the scenario that reaches it from there, or with the reason why no tap can.
+class MapPage {
+ public:
+  MapPage(const std::string& exceptionsFile, const std::vector<std::string>& mapFiles);
+
+  /// Writes the page, or checks that it reads as it would be written. Throws a `Failure` for a screen that is out of
+  /// reach and not excepted, or for a page out of date.
+  void Keep(const std::string& pageFile, bool writing) const;
+
+  /// A way as a map writes it: the moves joined by " > ".
+  static std::string Way(const std::vector<View::Move>& way);
+
+ private:
+  /// A screen reached, at the end of the shortest way that any map gives.
+  struct Reached {
+    std::string way;
+    std::string profile;
+    size_t taps = 0;
+  };
+  /// A screen that no map reaches: under what condition it opens, and the scenario that gets there by taps.
+  struct Excepted {
+    std::string condition;
+    std::string scenario;
+  };
+  struct Profile {
+    std::string name;
+    std::string figures;
+    std::vector<std::string> seen;
+  };
+
+  std::string Page() const;
+  std::vector<std::string> Unaccounted() const;
+
+  std::string exceptionsFile_;
+  /// Of the content: the battle and end scenes and every page, popup and stacked screen, in the order found.
+  std::vector<std::string> screens_;
+  std::map<std::string, Reached> reached_;
+  std::map<std::string, Excepted> excepted_;
+  std::vector<Profile> profiles_;
+};
+
+}  // namespace Playtest

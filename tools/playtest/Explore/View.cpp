@@ -1,0 +1,149 @@
+#include "View.h"
+
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "Engine/Render/Screen.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/UI/AnimatedView.h"
+#include "Engine/UI/Text.h"
+#include "Hand.h"
+#include "Sight.h"
+#include "Target.h"
+
+namespace Playtest::View {
+namespace {
+
+using Engine::Object;
+using Engine::Ref;
+using Objects = std::vector<Ref<Object>>;
+
+bool IsInSight(const Object& object) { return IsVisible(object) && Engine::Screen::kBounds.Contains(PointOn(object)); }
+
+bool IsShownView(const Object& object) {
+  const Ref<Engine::AnimatedView> view = object.Get<Engine::AnimatedView>();
+  return view && view->IsVisible() && IsVisible(object);
+}
+
+bool IsInAny(const Object& object, const Objects& views) {
+  return std::ranges::any_of(views, [&](const Ref<Object>& view) { return object.IsWithin(*view); });
+}
+
+/// A control with an id that tells apart those that share a path, as the rows of a list do.
+struct Control {
+  std::string id;
+  Ref<Object> object;
+};
+
+/// The scene as it stands, taken in one pass, since each look goes through every object.
+struct Scan {
+  Objects objects;
+  Objects views;
+  std::vector<Control> inReach;
+  /// No control of a page or popup takes the pointer, as under a tutorial that lies over the whole screen and passes
+  /// on only the tap that it asks for.
+  bool blocked = false;
+
+  Scan() : objects(AllObjects()) {
+    for (const Ref<Object>& object : objects) {
+      if (IsShownView(*object)) views.push_back(object);
+    }
+    inReach = Controls([](const Object& object) { return IsInSight(object) && !CoverOf(object); });
+    blocked = std::ranges::none_of(inReach, [&](const Control& control) { return IsInAny(*control.object, views); });
+  }
+
+  std::vector<Control> Controls(const std::function<bool(const Object&)>& wanted) const {
+    std::vector<Control> controls;
+    std::map<std::string, int> seen;
+    for (const Ref<Object>& object : objects) {
+      if (!IsControl(*object) || !wanted(*object)) continue;
+      const std::string path = object->Path();
+      const int repeat = seen[path]++;
+      controls.push_back({repeat == 0 ? path : fmt::format("{}#{}", path, repeat), object});
+    }
+    return controls;
+  }
+
+  std::vector<Control> Movable() const { return blocked ? Controls(IsInSight) : inReach; }
+
+  /// A view counts as seen unless another view covers its middle and all of its controls: a popup's backdrop covers
+  /// the page below it, but a bar along the edge of a page that leaves the rest free still shows. An overlay that is
+  /// no view, such as a tutorial's, hides nothing.
+  bool IsUncovered(const Object& view) const {
+    const Ref<Object> cover = CoverOf(view);
+    if (!cover || !IsInAny(*cover, views)) return true;
+    return std::ranges::any_of(inReach, [&](const Control& control) { return control.object->IsWithin(view); });
+  }
+
+  /// The overlay's name, with the names of its parts in sight.
+  std::string PartsInSight(const Object& overlay) const {
+    std::vector<std::string> parts;
+    for (const Ref<Object>& part : objects) {
+      if (part.Get() != &overlay && part->IsWithin(overlay) && IsVisible(*part)) parts.push_back(part->Name());
+    }
+    return fmt::format("{}({})", overlay.Name(), fmt::join(parts, " "));
+  }
+
+  std::string Seen() const {
+    std::string seen = Engine::Scenes::ActiveName();
+    for (const Ref<Object>& view : views) {
+      if (IsUncovered(*view)) seen += " / " + view->Name();
+    }
+    if (blocked) {
+      for (const Control& overlay : inReach) seen += " + " + PartsInSight(*overlay.object);
+    }
+    return seen;
+  }
+};
+
+/// The control's name, with what its label reads when it has one short enough.
+std::string Describe(const Object& control) {
+  constexpr size_t kLongestLabel = 32;
+  const Ref<Engine::Text> label = control.GetInChildren<Engine::Text>();
+  const std::string text = label ? label->PlainText() : "";
+  if (text.empty() || text.size() > kLongestLabel) return control.Name();
+  return fmt::format("{} \"{}\"", control.Name(), text);
+}
+
+}  // namespace
+
+std::string Sight::Key() const {
+  std::set<std::string> controls;
+  for (const Move& move : moves) controls.insert(move.id.substr(0, move.id.find('#')));
+  return fmt::format("{}\n{}", seen, fmt::join(controls, "\n"));
+}
+
+Sight Look() {
+  const Scan scan;
+  Sight sight{scan.Seen(), {{std::string(kBack), "the back key"}}};
+  for (const Control& control : scan.Movable()) sight.moves.push_back({control.id, Describe(*control.object)});
+  return sight;
+}
+
+bool Make(const std::string& id) {
+  if (id == kBack) {
+    Hand::PressBack();
+    return true;
+  }
+  for (const Control& control : Scan().Movable()) {
+    if (control.id != id) continue;
+    Hand::Tap(PointOn(*control.object));
+    return true;
+  }
+  return false;
+}
+
+std::vector<std::string> ViewsIn(const Object& tree) {
+  std::vector<std::string> names;
+  std::set<std::string> seen;
+  for (const Ref<Engine::AnimatedView>& view :
+       tree.GetAllInChildren<Engine::AnimatedView>(Engine::Search::IncludeInactive)) {
+    if (seen.insert(view->Owner().Name()).second) names.push_back(view->Owner().Name());
+  }
+  return names;
+}
+
+}  // namespace Playtest::View

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Scene/Object.h"
+
+// What an explorer of the game sees on the screen, and what it can do there.
+namespace Playtest::View {
+
+/// Something a player can do on a screen. `id` finds it again on a replay; `shown` is how the map writes it.
+struct Move {
+  std::string id;
+  std::string shown;
+};
+
+/// The id of the back key among the moves.
+inline constexpr std::string_view kBack = "back";
+
+/// The screen as a player sees it, and what they can do there.
+struct Sight {
+  /// The scene, then each page, popup or stacked screen that is shown and not wholly covered by another, by name, in
+  /// the order of the scene: "Menu / MenuHome", "Menu / UILocalRanking". An overlay that takes every tap, as a
+  /// tutorial does, adds its parts in sight: "Menu / MenuHome + MenuTutorial(Ring Hand Steps Step0)".
+  std::string seen;
+  /// The back key, then every control that is in sight and not covered, in the order of the scene. Under an overlay
+  /// that takes every tap, the covered ones too, since it may pass on the tap that it asks for.
+  std::vector<Move> moves;
+
+  /// What tells two states apart: what is seen, and which controls there are to tap, so that the tabs of a page are
+  /// states of their own.
+  std::string Key() const;
+};
+
+Sight Look();
+
+/// Carries out a move that `Look` gave in this same state. Returns false when the move is no longer there.
+bool Make(const std::string& id);
+
+/// The names of the views in a tree, shown or not, each once.
+std::vector<std::string> ViewsIn(const Engine::Object& tree);
+
+}  // namespace Playtest::View
