@@ -5,6 +5,7 @@
 #include "Engine/Render/Bitmap.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Image.h"
+#include "Game/BattleShip/BossPlane.h"
 #include "Game/Corvane/Core/LevelManager.h"
 #include "Game/Effects/Resets.h"
 #include "Game/Enemy/Flyers/DragonFly.h"
@@ -327,5 +328,19 @@ TEST_F(EnemyTest, ABossIsHitOnlyWhereItIsDrawn) {
       ++boxes;
     }
     EXPECT_GT(boxes, 0) << boss;
+  }
+}
+
+// Its body's circle is narrow, so that the air under its wings takes no shots, but the wings themselves do.
+TEST_F(EnemyTest, TheFirebirdTakesTheShotsThatLandOnItsWings) {
+  Send("{use: bosses/Firebird}");
+  RunSeconds(16);
+  // A boss body is no live enemy of the level.
+  const Ref<BossPlane> bird = Scenes::FindAll<BossPlane>().at(0);
+  for (const float side : {-1.f, 1.f}) {
+    const int hp = bird->currentHP;
+    Bullet::Spawn(Template::Load("Shell"), bird->Owner().Position() + Vec2{1.3f * side, 0.2f});
+    RunFrames();
+    EXPECT_EQ(bird->currentHP, hp - 30) << side;
   }
 }
