@@ -1,7 +1,11 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Motion/Bullet.h"
 #include "Engine/Motion/ShotController.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Render/Bitmap.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Image.h"
+#include "Game/BattleShip/BossPlane.h"
 #include "Game/Corvane/Core/LevelManager.h"
 #include "Game/Effects/Resets.h"
 #include "Game/Enemy/Flyers/DragonFly.h"
@@ -256,5 +260,87 @@ TEST_F(EnemyTest, EveryPathEndsInTheDeadZone) {
     EXPECT_EQ(LevelManager::aliveEnemy.size(), 3) << path;
     RunSeconds(4);
     EXPECT_THAT(LevelManager::aliveEnemy, IsEmpty()) << path;
+  }
+}
+
+namespace {
+
+/// The picture a hit box stands for: the hull drawn on its own object, or on its parent for a box on a part of the
+/// body (the submarine's open hull).
+Ref<SpriteRenderer> DrawingOf(Object& holder) {
+  for (Ref<Object> at = holder; at; at = at->Parent()) {
+    if (const auto hull = at->Find("Hull")) return hull->Get<SpriteRenderer>();
+  }
+  return {};
+}
+
+/// How far each point of a hit box lies from the nearest drawn pixel of its picture, as the worst of them, in pixels of
+/// the picture: 0 for a box that is drawn all over.
+float FarthestFromTheDrawing(Collider& box, const SpriteRenderer& hull) {
+  constexpr int kSearch = 40;
+  constexpr float kStep = 0.05f;
+  const Sprite& sprite = hull.sprite;
+  const Vec2 size = sprite.Size();
+  const Bitmap picture = sprite.Rasterize(static_cast<int>(size.x), static_cast<int>(size.y));
+  const Affine toPicture = hull.Owner().ToWorld().Inverse();
+  const auto drawn = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < picture.Width() && y < picture.Height() && picture.At(x, y).a >= 128;
+  };
+  const auto distance = [&](Vec2 world) {
+    const Vec2 fraction = toPicture.Point(world) / sprite.WorldSize() + sprite.Pivot();
+    const int x = static_cast<int>(fraction.x * size.x), y = static_cast<int>((1 - fraction.y) * size.y);
+    float nearest = kSearch;
+    for (int dy = -kSearch; dy <= kSearch; ++dy) {
+      for (int dx = -kSearch; dx <= kSearch; ++dx) {
+        if (!drawn(x + dx, y + dy)) continue;
+        nearest = std::min(nearest, std::hypot(static_cast<float>(dx), static_cast<float>(dy)));
+      }
+    }
+    return nearest;
+  };
+  const Shape shape = box.WorldShape();
+  float farthest = 0;
+  for (float x = shape.bounds.min.x; x <= shape.bounds.max.x; x += kStep) {
+    for (float y = shape.bounds.min.y; y <= shape.bounds.max.y; y += kStep) {
+      if (Shape::Circle({x, y}, 0.001f).Overlaps(shape)) farthest = std::max(farthest, distance({x, y}));
+    }
+  }
+  return farthest;
+}
+
+}  // namespace
+
+// A player's shot that vanishes in open water beside a boss reads as a miss that was counted as a hit. A hit box may
+// stand out of its drawing by a quarter of a unit at most, less than the length of a shot.
+TEST_F(EnemyTest, ABossIsHitOnlyWhereItIsDrawn) {
+  constexpr float kLeeway = 20;  // pixels of the picture, 80 a unit
+  for (const std::string boss : {"Frigate", "Leviathan", "Sandcarrier", "Queen", "Mothership", "Hydra", "Dreadnought",
+                                 "Firebird", "Eclipse", "Citadel"}) {
+    Send("{use: bosses/" + boss + "}");
+    // At its station, with a submarine's deck up and a modular boss's parts shown.
+    RunSeconds(16);
+    int boxes = 0;
+    for (const Ref<Collider>& box : Scenes::FindAll<Collider>(Search::IncludeInactive)) {
+      if (box->GetLayer().index != Layer::Named("Enemy").index) continue;
+      const auto hull = DrawingOf(box->Owner());
+      ASSERT_TRUE(hull) << boss << ": " << box->Owner().Path();
+      EXPECT_LE(FarthestFromTheDrawing(*box, *hull), kLeeway) << boss << ": " << box->Owner().Path();
+      ++boxes;
+    }
+    EXPECT_GT(boxes, 0) << boss;
+  }
+}
+
+// Its body's circle is narrow, so that the air under its wings takes no shots, but the wings themselves do.
+TEST_F(EnemyTest, TheFirebirdTakesTheShotsThatLandOnItsWings) {
+  Send("{use: bosses/Firebird}");
+  RunSeconds(16);
+  // A boss body is no live enemy of the level.
+  const Ref<BossPlane> bird = Scenes::FindAll<BossPlane>().at(0);
+  for (const float side : {-1.f, 1.f}) {
+    const int hp = bird->currentHP;
+    Bullet::Spawn(Template::Load("Shell"), bird->Owner().Position() + Vec2{1.3f * side, 0.2f});
+    RunFrames();
+    EXPECT_EQ(bird->currentHP, hp - 30) << side;
   }
 }
