@@ -14,12 +14,14 @@ constexpr int kDeepest = 100;
 // hold many times more than it has bytes: aliases of aliases, or aliases of a long text, and a few hundred bytes of the
 // one or a few dozen kilobytes of the other would fill the memory.
 constexpr size_t kSharesAByte = 4;
-constexpr size_t kSharesOfAnEmptyText = 16;
+// Whatever its aliases, a document may hold this much, which no memory notices. A document that contains itself is
+// then stopped by its depth, which says more.
+constexpr size_t kSharesOfAnyText = 4096;
 
 /// Turns the parsed nodes into values, within what the text could hold without aliases.
 class Converter {
  public:
-  explicit Converter(size_t textSize) : left_(kSharesAByte * textSize + kSharesOfAnEmptyText) {}
+  explicit Converter(size_t textSize) : left_(kSharesAByte * textSize + kSharesOfAnyText) {}
 
   Value Convert(const YAML::Node& node, Origin origin, int depth);
 
