@@ -39,14 +39,25 @@ std::string AliasesOfAliases() {
   return text;
 }
 
+// Few values, but each alias copies a long text: 4 KB that spell 4 MB, and 60 KB of them spell gigabytes.
+std::string AliasesOfALongText() {
+  std::string text = "text: &text \"" + std::string(4000, 'x') + "\"\ntens: &tens [*text";
+  for (int more = 1; more < 10; ++more) text += ", *text";
+  text += "]\nhundreds: [*tens";
+  for (int more = 1; more < 100; ++more) text += ", *tens";
+  return text + "]\n";
+}
+
 TEST_F(SettingsFileTest, AliasesThatRepeatFarBeyondTheFileAreRefused) {
-  const std::string path = Write(AliasesOfAliases());
-  try {
-    Settings::LoadFile(path);
-    FAIL() << "the file was taken";
-  } catch (const Engine::DataError& error) {
-    EXPECT_THAT(error.what(), testing::StartsWith(path + ":"));
-    EXPECT_THAT(error.what(), testing::HasSubstr("aliases repeat too much"));
+  for (const std::string& text : {AliasesOfAliases(), AliasesOfALongText()}) {
+    const std::string path = Write(text);
+    try {
+      Settings::LoadFile(path);
+      ADD_FAILURE() << "the file was taken: " << text.substr(0, 40);
+    } catch (const Engine::DataError& error) {
+      EXPECT_THAT(error.what(), testing::StartsWith(path + ":"));
+      EXPECT_THAT(error.what(), testing::HasSubstr("aliases repeat too much"));
+    }
   }
 }
 

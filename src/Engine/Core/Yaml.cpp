@@ -9,23 +9,34 @@ namespace {
 
 // An alias can make a document contain itself.
 constexpr int kDeepest = 100;
-// Written out, a value takes at least a byte or two of the text. Only aliases of aliases make a document hold many
-// times more values than it has bytes, and a few hundred bytes of them would fill the memory.
-constexpr size_t kValuesAByte = 4;
-constexpr size_t kValuesOfAnEmptyText = 16;
+// A document holds a share for each of its values and one for each byte of its texts and keys. Written out, a value
+// takes at least a byte of the text and a text its own bytes, give or take an escape. Only aliases make a document
+// hold many times more than it has bytes: aliases of aliases, or aliases of a long text, and a few hundred bytes of the
+// one or a few dozen kilobytes of the other would fill the memory.
+constexpr size_t kSharesAByte = 4;
+// Whatever its aliases, a document may hold this much, which no memory notices. A document that contains itself is
+// then stopped by its depth, which says more.
+constexpr size_t kSharesOfAnyText = 4096;
 
-/// Turns the parsed nodes into values, within a number of values that the text could hold without aliases.
+/// Turns the parsed nodes into values, within what the text could hold without aliases.
 class Converter {
  public:
-  explicit Converter(size_t textSize) : left_(kValuesAByte * textSize + kValuesOfAnEmptyText) {}
+  explicit Converter(size_t textSize) : left_(kSharesAByte * textSize + kSharesOfAnyText) {}
 
   Value Convert(const YAML::Node& node, Origin origin, int depth);
 
  private:
   Value::Map ConvertEntries(const YAML::Node& node, Origin origin, int depth);
+  void Spend(size_t shares, const Origin& origin);
 
   size_t left_;
 };
+
+void Converter::Spend(size_t shares, const Origin& origin) {
+  if (shares > left_)
+    throw DataError(origin, "aliases repeat too much: this would hold far more values than it spells out");
+  left_ -= shares;
+}
 
 Value::Map Converter::ConvertEntries(const YAML::Node& node, Origin origin, int depth) {
   Value::Map entries;
@@ -33,6 +44,7 @@ Value::Map Converter::ConvertEntries(const YAML::Node& node, Origin origin, int 
     origin.line = entry.first.Mark().line + 1;
     if (!entry.first.IsScalar()) throw DataError(origin, "a key must be a plain text");
     const std::string& key = entry.first.Scalar();
+    Spend(key.size(), origin);
     if (std::ranges::find(entries, key, &Value::Map::value_type::first) != entries.end()) {
       throw DataError(origin, "'" + key + "' is given twice");
     }
@@ -44,9 +56,7 @@ Value::Map Converter::ConvertEntries(const YAML::Node& node, Origin origin, int 
 // A value is placed on the line of its key, which is where a reader looks for it.
 Value Converter::Convert(const YAML::Node& node, Origin origin, int depth) {
   if (depth > kDeepest) throw DataError(origin, "nested too deeply");
-  if (left_ == 0)
-    throw DataError(origin, "aliases repeat too much: this would hold far more values than it spells out");
-  --left_;
+  Spend(1 + (node.IsScalar() ? node.Scalar().size() : 0), origin);
   if (node.IsScalar()) return Value(node.Scalar()).At(origin);
   if (node.IsMap()) return Value(ConvertEntries(node, origin, depth)).At(origin);
   if (!node.IsSequence()) return Value().At(origin);

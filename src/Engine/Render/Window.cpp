@@ -27,17 +27,13 @@ struct Video {
   Video() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Sdl::Fail(kNoDisplay);
-    struct sigaction hangUp {};
-    hangUp.sa_handler = NoteHangUp;
-    hangUp.sa_flags = SA_RESTART;  // a store write under way goes on, and the quit comes after it
-    sigemptyset(&hangUp.sa_mask);
-    sigaction(SIGHUP, &hangUp, &before_);
     // Finding no display, SDL settles for a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       throw std::runtime_error(std::string(kNoDisplay) + ". Run this on a desktop, or set DISPLAY.");
     }
+    NoteHangUps();
   }
   Video(const Video&) = delete;
   ~Video() {
@@ -46,6 +42,18 @@ struct Video {
   }
 
   static constexpr char kNoDisplay[] = "There is no display to open a window on";
+
+  // A game started with hang-ups ignored, as under nohup, keeps them ignored, as SDL leaves an ignored SIGINT or
+  // SIGTERM alone.
+  void NoteHangUps() {
+    sigaction(SIGHUP, nullptr, &before_);
+    if (before_.sa_handler != SIG_DFL) return;
+    struct sigaction hangUp {};
+    hangUp.sa_handler = NoteHangUp;
+    hangUp.sa_flags = SA_RESTART;  // a store write under way goes on, and the quit comes after it
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, nullptr);
+  }
 
   struct sigaction before_ {};
 };
