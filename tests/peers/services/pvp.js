@@ -3,6 +3,7 @@
 //   pvp                      the standings and the rooms
 //   pvp length SECONDS       the length of later matches (60 by default)
 //   pvp load SECONDS         how long a room waits for both sides to load (15 by default)
+//   pvp end                  ends every match under way by its scores, as its clock running out would
 //   pvp set CODE {"trophy"}  changes a player's standing
 import {readFileSync} from 'node:fs';
 
@@ -202,6 +203,7 @@ export default function(peer) {
   peer.command('pvp', (what, value, data) => {
     if (what === 'length' || what === 'load') settings[what] = Number(value);
     if (what === 'set') Object.assign(standing(Number(value)), data);
+    if (what === 'end') for (const room of [...rooms]) if (room.endsAt) finish(room);
     return {settings, standings: Object.fromEntries(standings), rooms: rooms.size, searching: queue.map(codeOf)};
   });
 }
