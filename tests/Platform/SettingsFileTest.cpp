@@ -18,7 +18,7 @@ class SettingsFileTest : public testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   std::string Write(const std::string& text) const {
-    const std::string path = (folder_ / "settings.yaml").string();
+    std::string path = (folder_ / "settings.yaml").string();
     std::ofstream(path) << text;
     return path;
   }
