@@ -128,7 +128,8 @@ TEST_F(ToolTest, TheExplorerFailsOnAnErrorLoggedInABattle) {
   AddFile("scenes/ExploreField.yaml", "children:\n" + loader +
                                           "      - {name: Wreck, RectTransform: {size: [200, 80]}, Button: "
                                           "Loader:SceneLoader.LoadScene(Nowhere)}\n");
-  const Outcome outcome = Play("set scene=ExploreHome\nexplore explored.map depth 3\n");
+  const Outcome outcome =
+      Play(fmt::format("set scene=ExploreHome\nexplore {} depth 3\n", (TempFolder() / "explored.map").string()));
   EXPECT_EQ(outcome.status, 1) << outcome.output;
   EXPECT_THAT(outcome.output, HasSubstr("Fly > Wreck: "));
   EXPECT_THAT(outcome.output, HasSubstr("Nowhere"));
