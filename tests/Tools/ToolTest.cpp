@@ -118,4 +118,21 @@ TEST_F(ToolTest, TheContentCheckFailsOnABrokenFileWithOneMessage) {
   EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
 }
 
+// The explorer takes a control that a battle's replay no longer finds as the battle's doing, but an error that the
+// game logs in a battle is still a fault of the game.
+TEST_F(ToolTest, TheExplorerFailsOnAnErrorLoggedInABattle) {
+  const std::string loader = "  - {use: ui/SceneLoader, name: Loader}\n  - name: UI\n    Canvas:\n    children:\n";
+  AddFile("scenes/ExploreHome.yaml", "children:\n" + loader +
+                                         "      - {name: Fly, RectTransform: {size: [200, 80]}, Button: "
+                                         "Loader:SceneLoader.LoadScene(ExploreField)}\n");
+  AddFile("scenes/ExploreField.yaml", "children:\n" + loader +
+                                          "      - {name: Wreck, RectTransform: {size: [200, 80]}, Button: "
+                                          "Loader:SceneLoader.LoadScene(Nowhere)}\n");
+  const Outcome outcome =
+      Play(fmt::format("set scene=ExploreHome\nexplore {} depth 3\n", (TempFolder() / "explored.map").string()));
+  EXPECT_EQ(outcome.status, 1) << outcome.output;
+  EXPECT_THAT(outcome.output, HasSubstr("Fly > Wreck: "));
+  EXPECT_THAT(outcome.output, HasSubstr("Nowhere"));
+}
+
 }  // namespace

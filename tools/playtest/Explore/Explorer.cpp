@@ -47,6 +47,11 @@ constexpr double kLongestSessionWait = 3;  // seconds
 
 std::string SceneOf(const std::string& seen) { return seen.substr(0, seen.find(" / ")); }
 
+/// A control that the way names and that the screen no longer shows.
+struct Gone : Failure {
+  using Failure::Failure;
+};
+
 bool Talks() {
   return std::ranges::any_of(kTalking, [](const char* key) { return !Platform::Settings::Text(key).empty(); });
 }
@@ -90,33 +95,37 @@ void Settle() {
 }
 
 Explorer::Outcome Look() {
-  if (!Stage::IsRunning()) return {.seen = std::string(kQuit), .moves = {}, .problem = {}};
+  if (!Stage::IsRunning()) return {.seen = std::string(kQuit)};
   View::Sight sight = View::Look();
-  return {.seen = std::move(sight.seen), .moves = std::move(sight.moves), .problem = {}};
+  return {.seen = std::move(sight.seen), .moves = std::move(sight.moves)};
 }
 
 void Make(const View::Move& move) {
-  if (!View::Make(move.id)) throw Failure(move.shown + " in " + View::Look().seen, "it gone");
+  if (!View::Make(move.id)) throw Gone(move.shown + " in " + View::Look().seen, "it gone");
   Settle();
 }
 
-// An outcome file: the screen seen, then a move a line as id and description, or a problem.
+// An outcome file: the screen seen, then a move a line as id and description, or a problem, marked when it is a control
+// gone.
 void Write(const std::string& file, const Explorer::Outcome& outcome) {
   std::ofstream out(file);
   out << outcome.seen << '\n';
-  if (!outcome.problem.empty()) out << "problem\t" << Engine::ReplaceAll(outcome.problem, "\n", " ") << '\n';
+  if (!outcome.problem.empty()) {
+    out << (outcome.gone ? "gone\t" : "problem\t") << Engine::ReplaceAll(outcome.problem, "\n", " ") << '\n';
+  }
   for (const View::Move& move : outcome.moves) out << "move\t" << move.id << '\t' << move.shown << '\n';
 }
 
 Explorer::Outcome Read(const std::string& file) {
   std::ifstream in(file);
   Explorer::Outcome outcome;
-  if (!std::getline(in, outcome.seen)) return {.seen = {}, .moves = {}, .problem = "the game crashed or hung"};
+  if (!std::getline(in, outcome.seen)) return {.problem = "the game crashed or hung"};
   for (std::string line; std::getline(in, line);) {
     const size_t tab = line.find('\t');
     const std::string kind = line.substr(0, tab), rest = line.substr(tab + 1);
-    if (kind == "problem") {
+    if (kind == "problem" || kind == "gone") {
       outcome.problem = rest;
+      outcome.gone = kind == "gone";
     } else {
       const size_t second = rest.find('\t');
       outcome.moves.push_back({rest.substr(0, second), rest.substr(second + 1)});
@@ -149,6 +158,8 @@ pid_t TryInFork(const View::Move& move, const std::string& file) {
       Platform::DataFolder::Open(own);
       Make(move);
       outcome = Look();
+    } catch (const Gone& gone) {
+      outcome = {.problem = gone.what(), .gone = true};
     } catch (const std::exception& failure) {
       outcome.problem = failure.what();
     }
@@ -200,8 +211,9 @@ void TryAll(const std::vector<View::Move>& tries, int forks, const std::string& 
       TryAll(tries, forks, folder, index, done);
     }
   } catch (const std::exception& failure) {
+    const bool gone = dynamic_cast<const Gone*>(&failure) != nullptr;
     for (; done < std::max<size_t>(tries.size(), 1); ++done) {
-      Write(OutcomeFile(folder, index, done), {.seen = {}, .moves = {}, .problem = failure.what()});
+      Write(OutcomeFile(folder, index, done), {.problem = failure.what(), .gone = gone});
     }
   }
   std::fflush(nullptr);
@@ -249,9 +261,10 @@ void Explorer::Take(const State& from, const View::Move& move, const Outcome& ou
   std::vector<View::Move> way = from.way;
   way.push_back(move);
   if (!outcome.problem.empty()) {
-    // In a battle that has played on, a control that a replay no longer finds is the battle's doing, not the game's.
-    if (from.movesAway == 0 && SceneOf(from.seen) == SceneOf(states_.front().seen))
-      problems_.push_back({way, outcome.problem});
+    // In a battle that has played on, a control that a replay no longer finds is the battle's doing, not the game's;
+    // an error or a crash there is the game's.
+    const bool inBattle = from.movesAway > 0 || SceneOf(from.seen) != SceneOf(states_.front().seen);
+    if (!outcome.gone || !inBattle) problems_.push_back({way, outcome.problem});
     return;
   }
   if (states_.size() + next.size() >= static_cast<size_t>(limits_.states)) return;

@@ -37,6 +37,8 @@ class Explorer {
     std::string seen;
     std::vector<View::Move> moves;
     std::string problem;
+    /// The problem is a control that the way names and the screen no longer shows, not an error or a crash.
+    bool gone = false;
   };
 
   struct Problem {

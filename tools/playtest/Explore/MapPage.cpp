@@ -89,8 +89,8 @@ MapPage::MapPage(const std::string& exceptionsFile, const std::vector<std::strin
     profiles_.push_back(std::move(profile));
   }
 
-  // A line a screen: its name, the condition that opens it or the reason that nothing does, and the scenario that
-  // reaches it by taps from that condition, or "-".
+  // A line a screen: its name, the condition that opens it or the reason that no tap does, and the scenario that
+  // reaches it from that condition, by taps where a tap can, or that passes through it.
   std::ifstream in(exceptionsFile);
   if (!in) throw Failure("the screens out of the explorer's reach in " + exceptionsFile, "no such file");
   for (std::string line; std::getline(in, line);) {
@@ -100,7 +100,7 @@ MapPage::MapPage(const std::string& exceptionsFile, const std::vector<std::strin
     // A scenario is a script, or a program that runs scripts, as a match between two games is.
     const fs::path scenario = fs::path(exceptionsFile).parent_path() / "../scenarios" / fields[2];
     const bool exists = fs::exists(scenario.string() + ".playtest") || fs::is_regular_file(scenario);
-    if (fields[2] != "-" && !exists) throw Failure("a scenario " + fields[2], "no such file");
+    if (!exists) throw Failure("a scenario " + fields[2], "no such file");
     excepted_[fields[0]] = {fields[1], fields[2]};
   }
 }
@@ -135,14 +135,14 @@ std::string MapPage::Page() const {
   }
   page << "\n## Out of the explorer's reach\n\n"
           "Screens that open only under a condition that no profile sets up, with the scenario that reaches them by\n"
-          "taps from there, and screens that no tap opens, with the reason.\n\n"
+          "taps from there, and screens that no tap opens, with the reason and the scenario that passes through or\n"
+          "loads them.\n\n"
           "| Screen | Condition or reason | Scenario |\n|---|---|---|\n";
   for (const std::string& screen : screens_) {
     const auto found = excepted_.find(screen);
     if (found == excepted_.end()) continue;
-    const std::string& scenario = found->second.scenario;
-    page << fmt::format("| {} | {} | {} |\n", screen, found->second.condition,
-                        scenario == "-" ? "none" : fmt::format("`tests/scenarios/{}`", scenario));
+    page << fmt::format("| {} | {} | `tests/scenarios/{}` |\n", screen, found->second.condition,
+                        found->second.scenario);
   }
   page << "\n## Profiles\n\n| Profile | Explored |\n|---|---|\n";
   for (const Profile& profile : profiles_) page << fmt::format("| {} | {} |\n", profile.name, profile.figures);
