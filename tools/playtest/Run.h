@@ -28,6 +28,8 @@ struct Run {
     /// The store write after which the game is killed: 0 while counting only, -1 while not watching.
     int killAfterWrite = -1;
     int writesSeen = 0;
+    /// Counts only the writes made while this scene is the active one, unless it is empty.
+    char killInScene[64] = "";
   };
 
   static Run& Current();

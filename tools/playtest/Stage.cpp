@@ -11,6 +11,7 @@
 #include "Engine/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Scene/Scenes.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/Time/Time.h"
 #include "Platform/Settings.h"
@@ -103,6 +104,7 @@ void WatchStores() {
   if (carried.killAfterWrite < 0) return;
   Platform::Journal::observer = [](std::string_view step) {
     Run::Carried& carried = *Run::Current().carried;
+    if (carried.killInScene[0] != '\0' && Engine::Scenes::ActiveName() != carried.killInScene) return;
     Run::Current().Append("writes", step);
     if (++carried.writesSeen != carried.killAfterWrite) return;
     fmt::print("killed after store write {}: {}\n", carried.writesSeen, step);

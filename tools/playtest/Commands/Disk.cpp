@@ -28,11 +28,14 @@ const Command disk("disk", Nothing, [](Words& words) {
   Stage::WatchStores();
 });
 
-/// `kill after write N`: counts the steps of store writes from here on (each staged write, the journal, each file
-/// and the sync), and kills the game with no hook run right after the Nth, which ends the script. 0 only counts.
+/// `kill after write N [in SCENE]`: counts the steps of store writes from here on (each staged write, the journal, each
+/// file and the sync), only while SCENE is the active one if it is given, and kills the game with no hook run right
+/// after the Nth, which ends the script. 0 only counts.
 const Command killAfterWrite("kill after write", Nothing, [](Words& words) {
   Run::Carried& carried = *Run::Current().carried;
   carried.killAfterWrite = words.Integer();
+  const std::string scene = words.Take("in") ? words.Word() : "";
+  *fmt::format_to_n(carried.killInScene, sizeof carried.killInScene - 1, "{}", scene).out = '\0';
   carried.writesSeen = 0;
   std::ofstream(Run::Current().scratchFolder + "/writes", std::ios::trunc);
   Stage::WatchStores();
