@@ -35,7 +35,8 @@ void BusyFrameSavedOneByOne(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 
-/// The same writes made inside a frame, and committed at its end: one journal, the files, and one sync.
+/// The same writes made inside a frame, and committed at its end: one synced record in the journal and the files,
+/// with the checkpoint's sync of the file system whenever the journal has grown large.
 void BusyFrameSavedAsOne(benchmark::State& state) {
   const std::filesystem::path folder = Scratch("as-one");
   Platform::DataFolder::Open(folder);
@@ -56,5 +57,5 @@ void BusyFrameSavedAsOne(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BusyFrameSavedOneByOne)->Iterations(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(BusyFrameSavedAsOne)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BusyFrameSavedOneByOne)->Iterations(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BusyFrameSavedAsOne)->Iterations(400)->Unit(benchmark::kMillisecond);

@@ -74,13 +74,17 @@ void SettleWrites() {
   if (opened) opened->journal.Settle();
 }
 
-/// A frame's writes land together at its end; a pause and quit settle theirs too, since the process may not see
-/// another frame.
+void CheckpointWrites() {
+  if (opened && !Engine::Application::IsInStep()) opened->journal.Checkpoint();
+}
+
+/// A frame's writes land together at its end. A pause and quit commit theirs too and sync every file, since the
+/// process may not see another frame.
 void SettleAtEachStep() {
   [[maybe_unused]] static const bool subscribed = [] {
     Engine::Application::FrameEnded.Subscribe(Engine::kForever, SettleWrites);
-    Engine::Application::PauseChanged.Subscribe(Engine::kForever, SettleWrites);
-    Engine::Application::Ended.Subscribe(Engine::kForever, SettleWrites);
+    Engine::Application::PauseChanged.Subscribe(Engine::kForever, CheckpointWrites);
+    Engine::Application::Ended.Subscribe(Engine::kForever, CheckpointWrites);
     return true;
   }();
 }
@@ -103,7 +107,7 @@ void Open(const std::string& path) {
 void Close() {
   if (!opened) return;
   Preferences::Flush();
-  opened->journal.Commit();
+  opened->journal.Checkpoint();
   opened.reset();
 }
 

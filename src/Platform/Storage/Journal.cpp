@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -19,13 +20,14 @@ namespace Platform {
 namespace {
 
 constexpr std::string_view kFileName = "journal";
-/// The first line: this, the body's digest and its length. A journal torn by a kill fails the check and is dropped,
-/// which loses nothing, since no store file had been touched yet.
+/// Each record's first line: this, the body's digest and its length. A record torn by a kill fails the check and is
+/// dropped, which loses nothing, since no store file had been touched for it yet.
 constexpr std::string_view kHeading = "veldra-journal 1";
 constexpr mode_t kOwnerOnly = 0600;
+/// Past this, a commit is followed by a checkpoint, which bounds what a launch may have to replay.
+constexpr off_t kLargestJournal = 256 * 1024;
 
-bool WriteAt(int file, std::string_view text) {
-  off_t offset = 0;
+bool WriteAt(int file, std::string_view text, off_t offset) {
   while (!text.empty()) {
     const ssize_t written = pwrite(file, text.data(), text.size(), offset);
     if (written < 0 && errno != EINTR) return false;
@@ -61,7 +63,7 @@ void Journal::Open() {
   if (const std::optional<std::string> text = Files::Read(path); text && !text->empty()) Replay(*text);
   if (HasWaiting()) return;
   // A byte written and taken back: a folder or a disk that takes nothing is told at once, not at the first save.
-  if (!Allowed() || !WriteAt(journal_, "\n") || ftruncate(journal_, 0) != 0) Files::ReportFailure("write", path);
+  if (!Allowed() || !WriteAt(journal_, "\n", 0) || ftruncate(journal_, 0) != 0) Files::ReportFailure("write", path);
 }
 
 void Journal::Stage(const std::string& path, std::optional<std::string> contents) {
@@ -83,6 +85,8 @@ void Journal::DropAllIn(const std::string& folder) {
   std::erase_if(staged_, inFolder);
   applying_.erase(std::remove_if(applying_.begin() + static_cast<ptrdiff_t>(applied_), applying_.end(), inFolder),
                   applying_.end());
+  // The folder is emptied outside the journal, which must not put its old entries back.
+  Checkpoint();
 }
 
 bool Journal::Settle() { return Engine::Application::IsInStep() || committing_ || Commit(); }
@@ -91,27 +95,38 @@ bool Journal::Commit() {
   if (committing_ || !HasWaiting()) return true;
   committing_ = true;
   if (!staged_.empty() && beforeCommit) beforeCommit();
-  // A commit that the disk refused part-way is finished first: its journal is still on disk.
+  // A commit that the disk refused part-way is finished first: its record is in the journal.
   bool written = applying_.empty() || ApplyPending();
   if (written && !staged_.empty()) {
     applying_ = std::exchange(staged_, {});
     applied_ = 0;
-    // A single write is whole by itself, and needs no journal.
-    journalWritten_ = applying_.size() > 1;
-    if (journalWritten_ && !WriteJournal()) {
+    if (!AppendRecord()) {
       staged_ = std::exchange(applying_, {});
-      journalWritten_ = false;
       written = false;
     } else {
       written = ApplyPending();
     }
   }
   committing_ = false;
+  if (written && journalSize_ > kLargestJournal) written = Checkpoint();
   if (written) SaveTrouble::Worked();
   return written;
 }
 
-bool Journal::WriteJournal() {
+bool Journal::Checkpoint() {
+  if (!Commit() || !applying_.empty()) return false;
+  if (journal_ < 0 || journalSize_ == 0) return true;
+  // One sync of the file system puts every file that the records went to on disk; only then may they go.
+  if (!Allowed() || syncfs(journal_) != 0 || ftruncate(journal_, 0) != 0) {
+    Files::ReportFailure("sync", folder_);
+    return false;
+  }
+  journalSize_ = 0;
+  Tell("checkpoint");
+  return true;
+}
+
+bool Journal::AppendRecord() {
   Engine::Value::List entries;
   for (const Entry& entry : applying_) {
     Engine::Value::List item{Relative(entry.path)};
@@ -119,69 +134,86 @@ bool Journal::WriteJournal() {
     entries.emplace_back(std::move(item));
   }
   const std::string body = Engine::ToJson(entries);
-  const std::string text = Heading(body) + body;
-  if (journal_ < 0 || !Allowed() || !WriteAt(journal_, text) ||
-      ftruncate(journal_, static_cast<off_t>(text.size())) != 0 || fdatasync(journal_) != 0) {
+  const std::string record = Heading(body) + body;
+  if (journal_ < 0 || !Allowed() || !WriteAt(journal_, record, journalSize_) || fdatasync(journal_) != 0) {
     Files::ReportFailure("write", fmt::format("{}/{}", folder_, kFileName));
-    ClearJournal();
+    // What was cut short goes, so that the next record follows a whole one.
+    if (journal_ >= 0 && ftruncate(journal_, journalSize_) != 0) Files::ReportFailure("mend", folder_ + "/journal");
     return false;
   }
+  journalSize_ += static_cast<off_t>(record.size());
   Tell("journal");
   return true;
 }
 
 bool Journal::ApplyPending() {
-  // Once the journal is synced, each file may wait for one sync of them all.
-  const Files::Sync sync = journalWritten_ ? Files::Sync::Later : Files::Sync::Now;
+  // The record is synced, so each file may wait for the checkpoint's one sync of them all.
   for (; applied_ < applying_.size(); ++applied_) {
     const Entry& entry = applying_[applied_];
-    if (!(entry.contents ? Files::Write(entry.path, *entry.contents, sync) : Files::Remove(entry.path))) return false;
-    Tell("apply", Relative(entry.path));
-  }
-  if (journalWritten_) {
-    if (!Allowed() || syncfs(journal_) != 0) {
-      Files::ReportFailure("sync", folder_);
+    if (!(entry.contents ? Files::Write(entry.path, *entry.contents, Files::Sync::Later) : Files::Remove(entry.path)))
       return false;
-    }
-    Tell("synced");
-    ClearJournal();
+    Tell("apply", Relative(entry.path));
   }
   applying_.clear();
   applied_ = 0;
-  journalWritten_ = false;
   return true;
 }
 
-void Journal::ClearJournal() {
-  // Left unsynced: a journal that comes back after a power cut only writes again what the files already hold.
-  if (journal_ >= 0 && ftruncate(journal_, 0) != 0) Files::ReportFailure("empty", folder_ + "/journal");
+void Journal::Replay(std::string_view text) {
+  std::vector<Entry> entries;
+  size_t records = 0;
+  for (std::string_view rest = text; !rest.empty(); ++records) {
+    const std::optional<std::string_view> body = NextRecord(rest);
+    if (!body) {
+      Engine::Log::Warning("A save that was cut short before it began is dropped");
+      break;
+    }
+    try {
+      for (Entry& entry : ParseRecord(*body)) {
+        std::erase_if(entries, [&](const Entry& e) { return e.path == entry.path; });
+        entries.push_back(std::move(entry));
+      }
+    } catch (const Engine::DataError& error) {
+      Engine::Log::Warning(
+          fmt::format("A journal record that makes no sense is dropped, with those after it: {}", error.what()));
+      break;
+    }
+  }
+  if (!entries.empty()) {
+    Engine::Log::Info(fmt::format("Finishing {} saves of {} entries that were cut short", records, entries.size()));
+  }
+  applying_ = std::move(entries);
+  applied_ = 0;
+  // What was read stays in the journal until it is in place and synced.
+  journalSize_ = static_cast<off_t>(text.size());
+  if (ApplyPending()) Checkpoint();
 }
 
-void Journal::Replay(std::string_view text) {
-  const size_t lineEnd = text.find('\n');
-  const std::string_view body = lineEnd == text.npos ? std::string_view() : text.substr(lineEnd + 1);
-  if (lineEnd == text.npos || text.substr(0, lineEnd + 1) != Heading(body)) {
-    Engine::Log::Warning("A save that was cut short before it began is dropped");
-    return ClearJournal();
+std::optional<std::string_view> Journal::NextRecord(std::string_view& rest) {
+  const size_t lineEnd = rest.find('\n');
+  if (lineEnd == rest.npos || !rest.starts_with(kHeading)) return std::nullopt;
+  const std::string_view heading = rest.substr(0, lineEnd + 1);
+  const size_t lengthAt = heading.rfind(' ');
+  size_t length = 0;
+  const auto [end, error] = std::from_chars(heading.data() + lengthAt + 1, heading.data() + lineEnd, length);
+  if (error != std::errc() || end != heading.data() + lineEnd || length > rest.size() - lineEnd - 1)
+    return std::nullopt;
+  const std::string_view body = rest.substr(lineEnd + 1, length);
+  if (heading != Heading(body)) return std::nullopt;
+  rest.remove_prefix(lineEnd + 1 + length);
+  return body;
+}
+
+std::vector<Journal::Entry> Journal::ParseRecord(std::string_view body) const {
+  std::vector<Entry> entries;
+  const Engine::Value parsed = Engine::ParseJson(body);
+  for (const Engine::Value& item : parsed.Items()) {
+    const Engine::Value::List& fields = item.Items();
+    const std::optional<std::string> path = fields.empty() ? std::nullopt : PathIn(fields[0].AsText());
+    if (!path || fields.size() > 2) throw Engine::DataError({}, "an entry outside the stores");
+    entries.push_back({*path, fields.size() == 2 ? std::optional(fields[1].AsText()) : std::nullopt});
   }
-  try {
-    std::vector<Entry> entries;
-    const Engine::Value parsed = Engine::ParseJson(body);
-    for (const Engine::Value& item : parsed.Items()) {
-      const Engine::Value::List& fields = item.Items();
-      const std::optional<std::string> path = fields.empty() ? std::nullopt : PathIn(fields[0].AsText());
-      if (!path || fields.size() > 2) throw Engine::DataError({}, "an entry outside the stores");
-      entries.push_back({*path, fields.size() == 2 ? std::optional(fields[1].AsText()) : std::nullopt});
-    }
-    Engine::Log::Info(fmt::format("Finishing a save of {} entries that was cut short", entries.size()));
-    applying_ = std::move(entries);
-    applied_ = 0;
-    journalWritten_ = true;
-    ApplyPending();
-  } catch (const Engine::DataError& error) {
-    Engine::Log::Warning(fmt::format("A journal that makes no sense is dropped: {}", error.what()));
-    ClearJournal();
-  }
+  return entries;
 }
 
 std::optional<std::string> Journal::PathIn(std::string_view relative) const {

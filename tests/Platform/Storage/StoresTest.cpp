@@ -174,8 +174,8 @@ TEST_F(StoresTest, AFramesWritesToBothStoresLandTogetherWhereverTheProcessIsKill
     SaveStore::Save("upgrade", 3);
     Preferences::SetInt("cleared", 1);
   };
-  // Three stages, the journal, three files and the sync: every step of the frame's commit.
-  constexpr int kSteps = 8;
+  // Three stages, the journal's record and three files: every step of the frame's commit.
+  constexpr int kSteps = 7;
   for (int step = 1; step <= kSteps + 1; ++step) {
     SCOPED_TRACE(step);
     SaveStore::Save("gold", 100);
@@ -183,6 +183,8 @@ TEST_F(StoresTest, AFramesWritesToBothStoresLandTogetherWhereverTheProcessIsKill
     Preferences::SetInt("cleared", 0);
     Preferences::Flush();
     RunFrames();
+    // An empty journal, which this process then leaves to the child.
+    DataFolder::Writes().Checkpoint();
     const pid_t child = fork();
     if (child == 0) {
       KillAfterStep(step);
@@ -198,7 +200,7 @@ TEST_F(StoresTest, AFramesWritesToBothStoresLandTogetherWhereverTheProcessIsKill
 
     ReopenStores();
     const bool after = SaveStore::Load("gold", 0) == 40;
-    EXPECT_EQ(after, step > 3) << "the journal is synced at step 4";
+    EXPECT_EQ(after, step > 3) << "the record is synced at step 4";
     EXPECT_EQ(SaveStore::Load("gold", 0), after ? 40 : 100);
     EXPECT_EQ(SaveStore::Load("upgrade", 0), after ? 3 : 0);
     EXPECT_EQ(Preferences::GetInt("cleared"), after ? 1 : 0);
@@ -206,15 +208,21 @@ TEST_F(StoresTest, AFramesWritesToBothStoresLandTogetherWhereverTheProcessIsKill
   }
 }
 
-TEST_F(StoresTest, AJournalThatIsTornOrPointsOutsideTheStoresWritesNothing) {
+TEST_F(StoresTest, AJournalRecordThatIsTornOrPointsOutsideTheStoresWritesNothing) {
   SaveStore::Save("gold", 100);
   const std::string journal = (DataFolder() / "journal").string();
-  const std::string outside = R"([["../escaped.json","1"],["saves/gold.json","5"]])";
-  const std::string torn = R"([["saves/gold.json","5"],["saves/upgr)";
-  for (const std::string& body : {outside, torn}) {
-    Files::Write(journal, fmt::format("veldra-journal 1 {} {}\n{}", Md5Hex(body), body.size(), body));
+  const auto record = [](const std::string& body) {
+    return fmt::format("veldra-journal 1 {} {}\n{}", Md5Hex(body), body.size(), body);
+  };
+  const std::string whole = record(R"([["saves/gold.json","40"]])");
+  const std::string outside = record(R"([["../escaped.json","1"],["saves/gold.json","5"]])");
+  const std::string unparsed = record(R"([["saves/gold.json","5"],["saves/upgr)");
+  // A whole record, then one cut short by a kill, or one that is not the stores': the first lands, the rest does not.
+  for (const std::string& second : {outside, unparsed, record(R"([["saves/gold.json","5"]])").substr(0, 50)}) {
+    SaveStore::Save("gold", 100);
+    Files::Write(journal, whole + second);
     ReopenStores();
-    EXPECT_EQ(SaveStore::Load("gold", 0), 100);
+    EXPECT_EQ(SaveStore::Load("gold", 0), 40);
     EXPECT_FALSE(fs::exists(DataFolder() / "escaped.json"));
     EXPECT_EQ(Files::Read(journal), "");
   }
