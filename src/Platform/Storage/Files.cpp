@@ -82,7 +82,9 @@ void SetAside(const std::string& path, std::string_view reason) {
 
 void ReportFailure(std::string_view action, const std::string& path) {
   const int error = errno;
-  Engine::Log::Warning(fmt::format("Could not {} {}: {}", action, path, std::strerror(error)));
+  // The stores try again at every commit: while the trouble lasts, the first refusal has said it all.
+  if (!SaveTrouble::Current())
+    Engine::Log::Warning(fmt::format("Could not {} {}: {}", action, path, std::strerror(error)));
   SaveTrouble::Refused(error);
 }
 
