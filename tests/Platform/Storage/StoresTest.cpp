@@ -2,6 +2,7 @@
 #include <fstream>
 #include <set>
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 

@@ -37,7 +37,7 @@ const Command killAfterWrite("kill after write", Nothing, [](Words& words) {
   const std::string scene = words.Take("in") ? words.Word() : "";
   *fmt::format_to_n(carried.killInScene, sizeof carried.killInScene - 1, "{}", scene).out = '\0';
   carried.writesSeen = 0;
-  std::ofstream(Run::Current().scratchFolder + "/writes", std::ios::trunc);
+  const std::ofstream emptied(Run::Current().scratchFolder + "/writes", std::ios::trunc);
   Stage::WatchStores();
 });
 
