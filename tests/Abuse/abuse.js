@@ -542,6 +542,33 @@ async function PlayAndCheck(options, profile, lines) {
   return {data, played, relaunch, snapshot};
 }
 
+/// What a launch after a kill in the middle of `action` found: the relaunch held, and the entries that the action changes
+/// are all as before it or all as after it; or, for an action that spans frames, each is one or the other, and no cost
+/// is spent without its prize.
+function CheckKilled(action, what, {killed, before, after, changed}, findings) {
+  const keep = [killed.data, killed.played.script];
+  if (!killed.relaunch.ok) return findings.Add(`${what}: the relaunch ${Reason(killed.relaunch.output)}`, ...keep);
+  const now = killed.snapshot.entries;
+  const same = (run, name) => Comparable(name, now.get(name)) === Comparable(name, run.snapshot.entries.get(name));
+  const asBefore = changed.filter((name) => same(before, name));
+  const asAfter = changed.filter((name) => same(after, name));
+  const shown = (names) => names.map((name) => `${name} ${now.get(name) ?? 'missing'}`).join(', ');
+  if (action.spans) {
+    const neither = changed.filter((name) => !asBefore.includes(name) && !asAfter.includes(name));
+    if (neither.length) findings.Add(`${what}: neither before nor after: ${shown(neither)}`, ...keep);
+    const costs = [...Costs(before.snapshot, after.snapshot), ...(action.costs ?? [])];
+    const paid = costs.filter((name) => asAfter.includes(name) && !asBefore.includes(name));
+    const unpaid = changed.filter(
+      (name) => !kChecksum.test(name) && !(action.later ?? []).includes(name) && !asAfter.includes(name));
+    if (paid.length && unpaid.length) findings.Add(`${what}: ${paid.join(', ')} spent without ${shown(unpaid)}`, ...keep);
+  } else if (asBefore.length !== changed.length && asAfter.length !== changed.length) {
+    const mixed = changed.filter((name) => !asAfter.includes(name));
+    findings.Add(`${what}: a mix of before and after; not as after: ${shown(mixed)}`, ...keep);
+  }
+  for (const file of killed.snapshot.setAside) findings.Add(`${what} left ${file} unreadable`, killed.data);
+  for (const balance of NegativeBalances(killed.snapshot)) findings.Add(`${what}: ${balance}`, killed.data);
+}
+
 // Each paying action, killed right after each of its store writes in turn and then launched again: every entry that the
 // action changes holds what it held before the action, or every one holds what it holds after it.
 async function Writes(options, findings) {
@@ -550,6 +577,7 @@ async function Writes(options, findings) {
   for (const name of new Set(actions.map((action) => action.profile))) profiles.set(name, await MakeProfile(options, name));
   const account = actions.some((action) => typeof action.act === 'function') ? await RichAccount(options) : undefined;
   let kills = 0;
+  let fewer = 0;
   const counts = [];
   await RunPool(options.jobs, actions.map((action) => async () => {
     const profile = profiles.get(action.profile);
@@ -575,39 +603,23 @@ async function Writes(options, findings) {
     for (const run of [before, after]) fs.rmSync(run.data, {recursive: true, force: true});
 
     for (let write = 1; write <= writes; ++write) {
-      const killed = await PlayAndCheck(options, profile, [...reach, armed(write), ...finish, 'quit']);
+      const killed = await PlayAndCheck(options, profile, [...reach, armed(write), ...finish, 'print writes', 'quit']);
       const what = `${action.name}, killed after write ${write}`;
-      ++kills;
-      if (!killed.played.ok || !killed.played.output.includes(`killed after store write ${write}:`)) {
+      const seen = Number(/store writes: (\d+)/.exec(killed.played.output)?.[1] ?? write);
+      if (killed.played.ok && seen < write) {
+        // Online, the server's timing may leave a run with a write or two fewer than the first: nothing to kill.
+        ++fewer;
+      } else if (!killed.played.ok || !killed.played.output.includes(`killed after store write ${write}:`)) {
         findings.Add(`${what}: ${killed.played.ok ? 'no kill came' : Reason(killed.played.output)}`, killed.data, killed.played.script);
-      } else if (!killed.relaunch.ok) {
-        findings.Add(`${what}: the relaunch ${Reason(killed.relaunch.output)}`, killed.data, killed.played.script);
       } else {
-        const now = killed.snapshot.entries;
-        const same = (run, name) => Comparable(name, now.get(name)) === Comparable(name, run.snapshot.entries.get(name));
-        const asBefore = changed.filter((name) => same(before, name));
-        const asAfter = changed.filter((name) => same(after, name));
-        const shown = (names) => names.map((name) => `${name} ${now.get(name) ?? 'missing'}`).join(', ');
-        if (action.spans) {
-          const neither = changed.filter((name) => !asBefore.includes(name) && !asAfter.includes(name));
-          if (neither.length) findings.Add(`${what}: neither before nor after: ${shown(neither)}`, killed.data, killed.played.script);
-          const paid = [...Costs(before.snapshot, after.snapshot), ...(action.costs ?? [])].filter((name) => asAfter.includes(name) && !asBefore.includes(name));
-          const unpaid = changed.filter(
-            (name) => !kChecksum.test(name) && !(action.later ?? []).includes(name) && !asAfter.includes(name));
-          if (paid.length && unpaid.length) {
-            findings.Add(`${what}: ${paid.join(', ')} spent without ${shown(unpaid)}`, killed.data, killed.played.script);
-          }
-        } else if (asBefore.length !== changed.length && asAfter.length !== changed.length) {
-          const mixed = changed.filter((name) => !asAfter.includes(name));
-          findings.Add(`${what}: a mix of before and after; not as after: ${shown(mixed)}`, killed.data, killed.played.script);
-        }
-        for (const file of killed.snapshot.setAside) findings.Add(`${what} left ${file} unreadable`, killed.data);
-        for (const balance of NegativeBalances(killed.snapshot)) findings.Add(`${what}: ${balance}`, killed.data);
+        ++kills;
+        CheckKilled(action, what, {killed, before, after, changed}, findings);
       }
       fs.rmSync(killed.data, {recursive: true, force: true});
     }
   }));
-  console.log(`${actions.length} actions, ${kills} kills after a store write (${counts.join('; ')})`);
+  console.log(`${actions.length} actions, ${kills} kills after a store write (${counts.join('; ')}), ` +
+              `${fewer} runs that made fewer writes than that`);
   for (const folder of profiles.values()) fs.rmSync(folder, {recursive: true, force: true});
 }
 

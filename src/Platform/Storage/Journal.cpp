@@ -89,6 +89,14 @@ void Journal::DropAllIn(const std::string& folder) {
   Checkpoint();
 }
 
+const std::optional<std::string>* Journal::Waiting(const std::string& path) const {
+  const auto staged = std::ranges::find(staged_, path, &Entry::path);
+  if (staged != staged_.end()) return &staged->contents;
+  const auto unapplied = std::find_if(applying_.begin() + static_cast<ptrdiff_t>(applied_), applying_.end(),
+                                      [&](const Entry& e) { return e.path == path; });
+  return unapplied != applying_.end() ? &unapplied->contents : nullptr;
+}
+
 bool Journal::Settle() { return Engine::Application::IsInStep() || committing_ || Commit(); }
 
 bool Journal::Commit() {
@@ -162,8 +170,9 @@ bool Journal::ApplyPending() {
 void Journal::Replay(std::string_view text) {
   std::vector<Entry> entries;
   size_t records = 0;
-  for (std::string_view rest = text; !rest.empty(); ++records) {
-    const std::optional<std::string_view> body = NextRecord(rest);
+  std::string_view rest = text;
+  for (std::string_view next = rest; !next.empty(); rest = next, ++records) {
+    const std::optional<std::string_view> body = NextRecord(next);
     if (!body) {
       Engine::Log::Warning("A save that was cut short before it began is dropped");
       break;
@@ -182,10 +191,12 @@ void Journal::Replay(std::string_view text) {
   if (!entries.empty()) {
     Engine::Log::Info(fmt::format("Finishing {} saves of {} entries that were cut short", records, entries.size()));
   }
+  // What was read stays in the journal until it is in place and synced; what could not be read goes, so that a
+  // later record follows the last whole one.
+  journalSize_ = static_cast<off_t>(text.size() - rest.size());
+  if (!rest.empty() && ftruncate(journal_, journalSize_) != 0) Files::ReportFailure("mend", folder_ + "/journal");
   applying_ = std::move(entries);
   applied_ = 0;
-  // What was read stays in the journal until it is in place and synced.
-  journalSize_ = static_cast<off_t>(text.size());
   if (ApplyPending()) Checkpoint();
 }
 

@@ -41,6 +41,9 @@ class Journal {
   /// Commits, then syncs the stores' files and empties the journal.
   bool Checkpoint();
   bool HasWaiting() const { return !staged_.empty() || !applying_.empty(); }
+  /// The latest write of `path` that is not in its file yet: its contents, or nothing for a removal; null when there is
+  /// none. Until the disk takes it, this is what the file holds.
+  const std::optional<std::string>* Waiting(const std::string& path) const;
 
   /// Called at the start of a commit that has something to write, so that writes held elsewhere join it.
   std::function<void()> beforeCommit;

@@ -79,8 +79,20 @@ std::string KeyFiles::PathOf(std::string_view key) const {
 
 std::optional<Engine::Value>& KeyFiles::Entry(std::string_view key) {
   auto found = known_.find(key);
-  if (found == known_.end()) found = known_.emplace(key, ReadFile(PathOf(key))).first;
+  if (found == known_.end()) found = known_.emplace(key, ReadEntry(key)).first;
   return found->second;
+}
+
+std::optional<Engine::Value> KeyFiles::ReadEntry(std::string_view key) const {
+  const std::string path = PathOf(key);
+  // A replayed journal that the disk has not taken yet holds newer values than the files.
+  const std::optional<std::string>* waiting = journal_ ? journal_->Waiting(path) : nullptr;
+  if (!waiting) return ReadFile(path);
+  try {
+    return *waiting ? std::optional(Engine::ParseJson(**waiting)) : std::nullopt;
+  } catch (const Engine::DataError&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace Platform

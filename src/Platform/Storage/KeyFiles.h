@@ -32,6 +32,7 @@ class KeyFiles {
 
  private:
   std::optional<Engine::Value>& Entry(std::string_view key);
+  std::optional<Engine::Value> ReadEntry(std::string_view key) const;
 
   std::string folder_;
   Journal* journal_;

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <set>
@@ -157,6 +158,11 @@ TEST_F(StoresTest, AWaitingPreferenceIsWrittenAtSceneChangePauseAndQuit) {
 
 namespace {
 
+/// A journal record as the stores write one.
+std::string JournalRecord(const std::string& body) {
+  return fmt::format("veldra-journal 1 {} {}\n{}", Md5Hex(body), body.size(), body);
+}
+
 /// Ends a child process right after the store's `step`th step, as a kill would: no hook runs, nothing is flushed.
 void KillAfterStep(int step) {
   Journal::observer = [step, seen = 0](std::string_view) mutable {
@@ -212,14 +218,11 @@ TEST_F(StoresTest, AFramesWritesToBothStoresLandTogetherWhereverTheProcessIsKill
 TEST_F(StoresTest, AJournalRecordThatIsTornOrPointsOutsideTheStoresWritesNothing) {
   SaveStore::Save("gold", 100);
   const std::string journal = (DataFolder() / "journal").string();
-  const auto record = [](const std::string& body) {
-    return fmt::format("veldra-journal 1 {} {}\n{}", Md5Hex(body), body.size(), body);
-  };
-  const std::string whole = record(R"([["saves/gold.json","40"]])");
-  const std::string outside = record(R"([["../escaped.json","1"],["saves/gold.json","5"]])");
-  const std::string unparsed = record(R"([["saves/gold.json","5"],["saves/upgr)");
+  const std::string whole = JournalRecord(R"([["saves/gold.json","40"]])");
+  const std::string outside = JournalRecord(R"([["../escaped.json","1"],["saves/gold.json","5"]])");
+  const std::string unparsed = JournalRecord(R"([["saves/gold.json","5"],["saves/upgr)");
   // A whole record, then one cut short by a kill, or one that is not the stores': the first lands, the rest does not.
-  for (const std::string& second : {outside, unparsed, record(R"([["saves/gold.json","5"]])").substr(0, 50)}) {
+  for (const std::string& second : {outside, unparsed, JournalRecord(R"([["saves/gold.json","5"]])").substr(0, 50)}) {
     SaveStore::Save("gold", 100);
     Files::Write(journal, whole + second);
     ReopenStores();
@@ -227,4 +230,17 @@ TEST_F(StoresTest, AJournalRecordThatIsTornOrPointsOutsideTheStoresWritesNothing
     EXPECT_FALSE(fs::exists(DataFolder() / "escaped.json"));
     EXPECT_EQ(Files::Read(journal), "");
   }
+}
+
+TEST_F(StoresTest, ARecordTornByAKillIsCutAwaySoThatTheNextFollowsTheLastWholeOne) {
+  ExpectError("Progress cannot be saved");
+  const std::string journal = (DataFolder() / "journal").string();
+  const std::string whole = JournalRecord(R"([["saves/gold.json","40"]])");
+  Files::Write(journal, whole + JournalRecord(R"([["saves/gold.json","5"]])").substr(0, 50));
+  // The disk refuses the replay, so the journal must keep its whole record for later.
+  Files::Detail::SetRefusal(ENOSPC);
+  ReopenStores();
+  Files::Detail::SetRefusal(0);
+  EXPECT_EQ(Files::Read(journal), whole);
+  EXPECT_EQ(SaveStore::Load("gold", 0), 40);
 }
