@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace Platform {
 
 /// The writes of both stores that belong to one action, put on disk together. While a frame runs they wait; at its end
@@ -30,7 +32,7 @@ class Journal {
   void Stage(const std::string& path, std::optional<std::string> contents);
   /// Forgets a staged write of `path`.
   void Drop(const std::string& path);
-  /// Forgets every staged write into `folder`.
+  /// Forgets every write into `folder` that waits, and checkpoints, before the folder is emptied outside the journal.
   void DropAllIn(const std::string& folder);
 
   /// Writes what waits now, unless a frame is running. False when the disk refused; the writes then wait for the next
