@@ -61,7 +61,8 @@ void Journal::Open() {
   journal_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kOwnerOnly);
   if (journal_ < 0) return Files::ReportFailure("open", path);
   if (const std::optional<std::string> text = Files::Read(path); text && !text->empty()) Replay(*text);
-  if (HasWaiting()) return;
+  // A replay that is not in place, or whose files are not synced yet, keeps its records; its failure has been told.
+  if (HasWaiting() || journalSize_ > 0) return;
   // A byte written and taken back: a folder or a disk that takes nothing is told at once, not at the first save.
   if (!Allowed() || !WriteAt(journal_, "\n", 0) || ftruncate(journal_, 0) != 0) Files::ReportFailure("write", path);
 }

@@ -244,3 +244,32 @@ TEST_F(StoresTest, ARecordTornByAKillIsCutAwaySoThatTheNextFollowsTheLastWholeOn
   EXPECT_EQ(Files::Read(journal), whole);
   EXPECT_EQ(SaveStore::Load("gold", 0), 40);
 }
+
+TEST_F(StoresTest, AReplayWhoseSyncFailsKeepsItsRecordForTheSavesThatFollow) {
+  const std::string journal = (DataFolder() / "journal").string();
+  // The child is the game that finds a record to replay: this process gives it the folder.
+  DataFolder::Close();
+  Files::Write(journal, JournalRecord(R"([["saves/gold.json","40"]])"));
+  const pid_t child = fork();
+  if (child == 0) {
+    ExpectError("Progress cannot be saved");
+    // The replay's file goes in, then the disk refuses the sync that would empty the journal, and takes writes again.
+    Journal::observer = [](std::string_view step) {
+      if (step == "apply saves/gold.json") Files::Detail::SetRefusal(EIO);
+    };
+    SaveTrouble::Began.Subscribe(kForever, [](SaveTrouble::Kind) { Files::Detail::SetRefusal(0); });
+    ReopenStores();
+    // A save that is killed once its record is synced is finished by the next launch.
+    Journal::observer = [](std::string_view step) {
+      if (step == "journal") _exit(0);
+    };
+    SaveStore::Save("gold", 7);
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ReopenStores();
+  EXPECT_EQ(SaveStore::Load("gold", 0), 7);
+}
