@@ -47,6 +47,15 @@ bool Allowed() {
 
 std::string Heading(std::string_view body) { return fmt::format("{} {} {}\n", kHeading, Md5Hex(body), body.size()); }
 
+/// Puts the folder's list of names on disk, so that a file made in it survives a power cut.
+bool SyncFolder(const std::string& folder) {
+  const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (opened < 0) return false;
+  const bool synced = fsync(opened) == 0;
+  close(opened);
+  return synced;
+}
+
 }  // namespace
 
 Journal::Journal(std::string folder, std::vector<std::string> stores)
@@ -58,8 +67,13 @@ Journal::~Journal() {
 
 void Journal::Open() {
   const std::string path = fmt::format("{}/{}", folder_, kFileName);
+  const bool made = !Files::Exists(path);
   journal_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kOwnerOnly);
   if (journal_ < 0) return Files::ReportFailure("open", path);
+  // A record synced into a journal whose name the folder has not kept would be lost with a power cut, while the files
+  // that it went to might not be. On a first launch the stores' folders were made with it, and are kept by the same
+  // sync.
+  if (made && !SyncFolder(folder_)) Files::ReportFailure("sync", folder_);
   if (const std::optional<std::string> text = Files::Read(path); text && !text->empty()) Replay(*text);
   // A replay that is not in place, or whose files are not synced yet, keeps its records; its failure has been told.
   if (HasWaiting() || journalSize_ > 0) return;
