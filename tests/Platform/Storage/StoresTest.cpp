@@ -273,3 +273,33 @@ TEST_F(StoresTest, AReplayWhoseSyncFailsKeepsItsRecordForTheSavesThatFollow) {
   ReopenStores();
   EXPECT_EQ(SaveStore::Load("gold", 0), 7);
 }
+
+TEST_F(StoresTest, AReplayKilledPartWayIsFinishedByTheNextLaunch) {
+  const std::string journal = (DataFolder() / "journal").string();
+  const std::string record = JournalRecord(R"([["saves/gold.json","40"],["preferences/cleared.json","1"]])");
+  // Each file of the replay, and its checkpoint.
+  constexpr int kSteps = 3;
+  for (int step = 1; step <= kSteps; ++step) {
+    SCOPED_TRACE(step);
+    SaveStore::Save("gold", 100);
+    Preferences::SetInt("cleared", 0);
+    // The child is the launch that replays: this process gives it the folder.
+    DataFolder::Close();
+    Files::Write(journal, record);
+    const pid_t child = fork();
+    if (child == 0) {
+      KillAfterStep(step);
+      ReopenStores();
+      _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the replay has " << kSteps << " steps";
+
+    ReopenStores();
+    EXPECT_EQ(SaveStore::Load("gold", 0), 40);
+    EXPECT_EQ(Preferences::GetInt("cleared"), 1);
+    EXPECT_EQ(Files::Read(journal), "");
+  }
+}
