@@ -449,6 +449,8 @@ const kPayingActions = [
   {name: 'gold for gems in the shop', profile: 'mid-game', setup: ['put guarded Star 0'],
     go: [...kHangar, 'tap BarBulletDamage/Upgrade', 'wait 0.5', 'tap NotEnoughGold/Frame/Body/Actions/ToShop', 'wait 1'],
     act: ['tap Gold/Row0/Pay']},
+  {name: 'modules for gems in the shop', profile: 'rich', go: ['tap NavShop', 'wait 1', 'tap TabModules', 'wait 0.5'],
+    act: ['tap Modules/Row0/Pay']},
   {name: 'dog tags for gems', profile: 'mid-game', setup: ['put guarded KeyDogTag 4', 'put save RecoveryDogtagFixer 1'],
     go: ['tap TopBar/DogTags/Add', 'wait 1'], act: ['tap DogTagCharger/Frame/Body/Packs/Pack0']},
   {name: 'daily quest', profile: 'mid-game', setup: kQuests, go: ['tap Quests', 'until visible QuestPopup/Frame', 'wait 1'],
