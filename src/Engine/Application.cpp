@@ -16,6 +16,16 @@ namespace {
 
 bool isPaused = false;
 bool quitRequested = false;
+int stepsUnderWay = 0;
+
+/// Marks a step of the application (a frame, a pause, the shutdown), whose effects settle together when it ends.
+class Step {
+ public:
+  Step() { ++stepsUnderWay; }
+  ~Step() { --stepsUnderWay; }
+  Step(const Step&) = delete;
+  Step& operator=(const Step&) = delete;
+};
 
 void CollectActive(const Object& parent, std::vector<Ref<Object>>& objects) {
   for (const auto& child : parent.ChildList()) {
@@ -31,9 +41,9 @@ std::vector<Ref<Object>> ActiveObjects() {
   return objects;
 }
 
-}  // namespace
-
-void RunFrame() {
+/// The frame's work, in the engine's order.
+void RunSteps() {
+  const Step step;
   Time::Advance();
 
   Completions::Deliver();
@@ -59,10 +69,22 @@ void RunFrame() {
   Layout::RunPending();
 }
 
+}  // namespace
+
+void RunFrame() {
+  RunSteps();
+  FrameEnded.Raise();
+}
+
+bool IsInStep() { return stepsUnderWay > 0; }
+
 void SetPaused(bool paused) {
   if (std::exchange(isPaused, paused) == paused) return;
-  for (const Ref<Object>& object : ActiveObjects())
-    Component::Broadcast(*object, &Component::OnApplicationPause, paused);
+  {
+    const Step step;
+    for (const Ref<Object>& object : ActiveObjects())
+      Component::Broadcast(*object, &Component::OnApplicationPause, paused);
+  }
   PauseChanged.Raise(paused);
 }
 
@@ -73,9 +95,12 @@ void RequestQuit() { quitRequested = true; }
 bool IsQuitRequested() { return quitRequested; }
 
 void Shutdown() {
-  for (const Ref<Object>& object : ActiveObjects()) Component::Broadcast(*object, &Component::OnApplicationQuit);
-  Lifecycle::DestroyEverything();
-  Scheduler::Clear();
+  {
+    const Step step;
+    for (const Ref<Object>& object : ActiveObjects()) Component::Broadcast(*object, &Component::OnApplicationQuit);
+    Lifecycle::DestroyEverything();
+    Scheduler::Clear();
+  }
   Ended.Raise();
 }
 

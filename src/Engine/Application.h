@@ -5,8 +5,10 @@
 /// The frame loop, and the application's pause and quit. The program and the scripted player both drive these.
 namespace Engine::Application {
 
-/// Simulates one fixed step. It draws nothing.
+/// Simulates one fixed step, then raises `FrameEnded`. It draws nothing.
 void RunFrame();
+/// True while a frame, a pause's notices or the shutdown runs, and false again when their event is raised.
+bool IsInStep();
 
 /// Tells every component on an active object, and then the subscribers of `PauseChanged`.
 void SetPaused(bool paused);
@@ -21,5 +23,7 @@ void Shutdown();
 
 inline Event<bool> PauseChanged;
 inline Event<> Ended;
+/// Raised after each frame, outside it, so that what the frame did can be settled as one.
+inline Event<> FrameEnded;
 
 }  // namespace Engine::Application

@@ -4,11 +4,13 @@
 //   abuse.js stores  [options]   each store entry in turn broken in each way; the menu comes and the rest stays
 //   abuse.js kills   [options]   the game killed at random moments; every relaunch reaches the menu and keeps what was
 //   abuse.js monkey  [options]   random play over seeds and profiles; no error, a way home, no negative balance
+//   abuse.js writes  [options]   each paying action killed right after each of its store writes in turn; the
+//                                relaunch holds the action's before or its after, never a mix
 //
 // Options: --playtest BIN, --content DIR (repeatable), --seed N, --count N (kills, or seeds for monkey), --seconds N
 // (of monkey play for each seed), --jobs N, --keep DIR (where failing data folders and scripts are kept), --quick
 // (stores: one corruption an entry, in turn), --set KEY=VALUE (repeatable, for the game), --realtime, --online
-// (monkey: each turn with the test peer for a server).
+// (monkey: each turn with the test peer for a server), --only TEXT (writes: the actions whose name holds it).
 // It prints one line a finding and a summary, and exits 1 when there was a finding.
 'use strict';
 
@@ -79,8 +81,14 @@ function Levels(options) {
   return [...found].sort((a, b) => a - b);
 }
 
-// Entries that hold progress, which a player never loses however the game ends.
-const kNeverLess = ['preferences/LevelHighestNormal', 'preferences/LevelHighestHard', 'preferences/LevelHighestCrazy'];
+// Entries that hold progress, which a player never loses however the game ends. The first launch moves them from the
+// preferences into the saves, so each is looked for in both.
+const kNeverLess = ['LevelHighestNormal', 'LevelHighestHard', 'LevelHighestCrazy'];
+
+/// The value of a progress entry, wherever it lives now.
+function Progress(snapshot, key) {
+  return Parsed(snapshot.entries.get(`saves/${key}`) ?? snapshot.entries.get(`preferences/${key}`));
+}
 
 // How a store entry's file is broken. Each takes the text and gives the new one, or null to delete the file.
 const kCorruptions = {
@@ -113,14 +121,16 @@ function ParseOptions(argv) {
       options.mode = name;
     } else if (['quick', 'realtime', 'online'].includes(name)) {
       options[name] = true;
+    } else if (name === 'only') {
+      options.only = argv[++i];
     } else if (name === 'content' || name === 'set') {
       options[name].push(argv[++i]);
     } else {
       options[name] = ['playtest', 'keep'].includes(name) ? argv[++i] : Number(argv[++i]);
     }
   }
-  if (!options.playtest || !['stores', 'kills', 'monkey'].includes(options.mode)) {
-    console.error('Usage: abuse.js stores|kills|monkey --playtest BIN [--content DIR]... [options]');
+  if (!options.playtest || !['stores', 'kills', 'monkey', 'writes'].includes(options.mode)) {
+    console.error('Usage: abuse.js stores|kills|monkey|writes --playtest BIN [--content DIR]... [options]');
     process.exit(2);
   }
   return options;
@@ -184,15 +194,18 @@ function Parsed(text) {
   }
 }
 
-/// The guarded integers, which are the balances, and those of them that are below zero.
-function NegativeBalances(snapshot) {
-  const found = [];
-  for (const [name, text] of snapshot.entries) {
+/// The guarded integers, which are the balances, by their entries' names.
+function Balances(snapshot) {
+  return [...snapshot.entries.keys()].filter((name) => {
     const key = name.replace(/^saves\//, '');
-    if (key === name || key.startsWith('CHECKSUM') || !snapshot.entries.has(`saves/CHECKSUM${key}`)) continue;
-    if (!(Parsed(text) >= 0)) found.push(`${key} = ${text}`);
-  }
-  return found;
+    return key !== name && !key.startsWith('CHECKSUM') && snapshot.entries.has(`saves/CHECKSUM${key}`);
+  });
+}
+
+/// The balances that are below zero.
+function NegativeBalances(snapshot) {
+  const negative = Balances(snapshot).filter((name) => !(Parsed(snapshot.entries.get(name)) >= 0));
+  return negative.map((name) => `${name.replace(/^saves\//, '')} = ${snapshot.entries.get(name)}`);
 }
 
 function Scratch(name) {
@@ -254,6 +267,28 @@ const kChangedWith = [
 // The account's count and list of the updates that the server has still to see: they grow with each pause, so a
 // launch that plays the demo again has one more.
 const kActivityEntries = ['saves/key_sequence', 'saves/key_what_changed'];
+
+// Fields that the game keeps in memory and saves only at a pause and at quit, as it means to: progress towards an
+// achievement, which a battle moves with every kill, and progress on the day's quests. A kill loses the last of it,
+// whatever the stores do.
+const kSavedAtPause = [
+  {entry: /Achievement$|^saves\/TotalUpgradeTimesWeapon$/, fields: ['numberCurrentOfAchievement', 'flagOfPlusingAchievement']},
+  {entry: /^saves\/DailyQuest/, fields: ['process']},
+];
+
+/// An entry's text without the fields of `kSavedAtPause`.
+function Comparable(name, text) {
+  const parsed = text === undefined ? undefined : Parsed(text);
+  const rule = kSavedAtPause.find((known) => known.entry.test(name));
+  if (!rule || typeof parsed !== 'object' || parsed === null) return text;
+  for (const field of rule.fields) delete parsed[field];
+  return JSON.stringify(parsed);
+}
+
+// Entries that a launch writes from the clock or from running timers, whatever the player did: an offer's start, the
+// mark of the ads' start, and the start of the free spin's countdown; and online, the ids that each session is given.
+const kVolatile =
+    /^(saves\/(TimeResetStarterPack|last_mediation_initialized|OfferBook_.*|key_device_id|key_token|key_code)|preferences\/TimerLuckyWheel)$/;
 
 async function MakeProfile(options, name, extra = []) {
   const data = Scratch(name);
@@ -341,9 +376,11 @@ async function Kills(options, findings) {
       if (!after.entries.has(name)) findings.Add(`kill ${i} lost ${name} (was ${text})`, data, killed.script);
     }
     for (const name of kNeverLess) {
-      const [was, now] = [Parsed(before.entries.get(name)), Parsed(after.entries.get(name))];
+      const [was, now] = [Progress(before, name), Progress(after, name)];
       if (was !== undefined && !(now >= was)) findings.Add(`kill ${i}: ${name} went from ${was} to ${now}`, data, killed.script);
     }
+    // The profile has reached a level, so a check that finds none has lost track of where the value lives.
+    if (Progress(before, kNeverLess[0]) === undefined) findings.Add(`kill ${i}: no ${kNeverLess[0]} to check`, data);
     for (const file of after.setAside) findings.Add(`kill ${i} left ${file} unreadable`, data, killed.script);
     for (const balance of NegativeBalances(after)) findings.Add(`kill ${i}: ${balance}`, data, killed.script);
   }
@@ -389,11 +426,210 @@ async function Monkey(options, findings) {
               'in which the monkey quit the game');
 }
 
+// The actions that pay or charge the player, each from a profile: `setup` writes the stores before the launch, `go`
+// leads from the home page to the screen, and `act` is the action itself, which the kills interrupt.
+// Keeps the day's reward from covering the home page, for the actions that are not that claim.
+const kDayClaimed = ['put save DailyRewardLastClaim "2026-06-10T09:00:00.0000000+02:00"'];
+const kHangar = ['tap @StepBarSelectPlane.OnClickUpgrade()', 'wait 1.5'];
+const kQuests = ['put guarded Init_First_Quest 1', 'put pref QuestLastTime "2026/06/10 08:00:00"',
+  ...['DestroyBosses', 'DestroyEnemies', 'MissionsComplete', 'Skills', 'NormalIsEasy'].map(
+    (quest) => `put save DailyQuest${quest} {"process": 500, "target": 3, "isOpen": true}`)];
+const kSupplies = ['tap NavSupplies', 'wait 1', 'tap SupplyTabs/SuppliesButton', 'wait 0.5'];
+const kPayingActions = [
+  {name: 'upgrade for gold', profile: 'mid-game', go: kHangar, act: ['tap BarBulletDamage/Upgrade']},
+  {name: 'aircraft for gems', profile: 'rich', go: [...kHangar, 'tap List/Content/Slot2/Cell2', 'wait 0.5'],
+    act: ['tap Slot2/Cell2/BuyGem']},
+  {name: 'wingman for gems', profile: 'rich',
+    go: [...kHangar, 'tap List/Content/Slot2/Cell2', 'wait 0.5', 'tap Slot2/Cell2/BuyGem', 'wait 0.5', 'tap Tools/Wingman', 'wait 0.5'],
+    act: ['tap WingmanPanel/Frame/Body/BuyGem']},
+  {name: 'weapons gift', profile: 'mid-game', go: ['tap NavWeapons', 'until visible AdvancedGift 3', 'wait 0.5'],
+    act: ['tap AdvancedGift/Frame/Body/Claim']},
+  {name: 'weapon for modules', profile: 'rich', setup: ['put pref AdvancedUpgrade_First_Time 1'],
+    go: ['tap NavWeapons', 'wait 1.5'], act: ['tap CardFocus/Buy']},
+  {name: 'gold for gems in the shop', profile: 'mid-game', setup: ['put guarded Star 0'],
+    go: [...kHangar, 'tap BarBulletDamage/Upgrade', 'wait 0.5', 'tap NotEnoughGold/Frame/Body/Actions/ToShop', 'wait 1'],
+    act: ['tap Gold/Row0/Pay']},
+  {name: 'modules for gems in the shop', profile: 'rich', go: ['tap NavShop', 'wait 1', 'tap TabModules', 'wait 0.5'],
+    act: ['tap Modules/Row0/Pay']},
+  {name: 'dog tags for gems', profile: 'mid-game', setup: ['put guarded KeyDogTag 4', 'put save RecoveryDogtagFixer 1'],
+    go: ['tap TopBar/DogTags/Add', 'wait 1'], act: ['tap DogTagCharger/Frame/Body/Packs/Pack0']},
+  {name: 'daily quest', profile: 'mid-game', setup: kQuests, go: ['tap Quests', 'until visible QuestPopup/Frame', 'wait 1'],
+    act: ['tap QuestDestroyBosses/Claim']},
+  {name: 'quest milestone', profile: 'mid-game', setup: kQuests,
+    go: ['tap Quests', 'until visible QuestPopup/Frame', 'wait 1', 'tap QuestDestroyBosses/Claim', 'wait 0.5',
+      'tap QuestDestroyEnemies/Claim', 'wait 0.5'],
+    act: ['tap QuestMissionsComplete/Claim', 'until visible MilestoneReward/Frame 2', 'wait 1',
+      'tap MilestoneReward/Frame/Body/PrimaryButton']},
+  {name: 'achievement', profile: 'mid-game', setup: ['put save DestroyEnemiesAchievement {"numberCurrentOfAchievement": 5000}'],
+    go: ['tap Quests', 'until visible QuestPopup/Frame', 'wait 1', 'tap AchievementTabButton', 'wait 1'],
+    act: ['tap AchievementEnemies/Claim']},
+  {name: 'day\'s reward', profile: 'mid-game', dailyReward: true, setup: ['put pref NEW_USER 0'], go: ['until visible DailyReward', 'wait 1'],
+    act: ['tap DailyReward/Frame/Body/Claim']},
+  {name: 'hourly reward', profile: 'mid-game', setup: ['put pref NEW_USER 0', 'clock 2026-06-10T12:00:00+02:00'],
+    go: ['tap Hourly', 'until visible PanelOnlineReward/Frame', 'wait 1'], act: ['tap PanelOnlineReward/Frame/Body/Claim']},
+  // These two spend their ticket with the prize, seconds after the tap: a kill in between may leave what the tap did
+  // on screen and no more, so each entry is held to its before or its after, and a cost (a balance that goes down, or
+// what `costs` names) to its prize.
+  {name: 'lucky box', profile: 'mid-game', spans: true, setup: ['put guarded NormalBoxTicket 1'], go: kSupplies,
+    act: ['tap NormalCard/Open', 'until visible LuckyBoxReward/Frame/Body/Claim 5', 'tap LuckyBoxReward/Frame/Body/Claim']},
+  // The pay-out of an end screen, counted from its scene on: the writes of the play itself are its own.
+  {name: 'first clear of a level', profile: 'mid-game', go: ['level 9 0', 'pilot fly'], scene: 'Win',
+    act: ['until scene Win 300']},
+  {name: 'a lost level', profile: 'mid-game',
+    go: ['level 3 0', 'until visible @GameplayUI.skillButton 10', 'pilot ram', 'until visible UI/ScreenManager/ThemMang 60',
+      'pilot off', 'wait 1.5', 'tap @UIManager.SkipThemMang()', 'until visible UI/ScreenManager/CallForBackup 2', 'wait 1'],
+    scene: 'Lose', act: ['tap @UIManager.BackupAction(true)', 'until scene Lose 4']},
+  {name: 'four times the gold of a won level', profile: 'mid-game',
+    go: ['level 9 0', 'pilot fly', 'until scene Win 300', 'pilot off', 'until visible UI/Bonus 5', 'wait 2'],
+    act: ['tap UI/Bonus', 'until visible AdCard/Close 3', 'tap AdCard/Close']},
+  {name: 'an assault', profile: 'mid-game',
+    go: ['tap "Assault"', 'until visible ModeAssault/Frame/Body/Play 3', 'wait 1', 'tap @UIMode.Play()', 'until scene EndLess',
+      'pilot ram'],
+    scene: '"End EndLess"', act: ['until scene "End EndLess" 200']},
+  {name: 'an assault\'s milestone', profile: 'mid-game',
+    go: ['tap "Assault"', 'until visible ModeAssault/Frame/Body/Play 3', 'wait 1', 'tap @UIMode.Play()', 'until scene EndLess',
+      'pilot fly', 'wait 30', 'pilot ram', 'until scene "End EndLess" 200', 'pilot off', 'wait 2'],
+    act: ['tap @EndEndLess.ButtonMenu()', 'until scene Menu', 'wait 3']},
+  {name: 'an intercept', profile: 'mid-game',
+    go: ['tap "Intercept"', 'until visible ModeIntercept/Frame/Body/Play 3', 'wait 1', 'tap @UIMode.Play()', 'until scene Boss',
+      'pilot fly'],
+    scene: 'EndBoss', act: ['until scene EndBoss 200']},
+  // The claim after the prize only turns to the other free box for next time.
+  {name: 'free box', profile: 'mid-game', spans: true, costs: ['preferences/FreeGift_Reward_Ads_Count_NormalBox_Seen'],
+    later: ['preferences/FreeGift_Box_Type'], setup: ['put pref FreeGift_Reward_Ads_Count_NormalBox_Seen 3'],
+    go: ['wait 3', 'tap NavSupplies', 'wait 1'],
+    act: ['tap FreeNormal/Claim', 'until visible LuckyBoxReward/Frame/Body/Claim 5', 'tap LuckyBoxReward/Frame/Body/Claim']},
+  {name: 'lucky wheel', profile: 'mid-game', spans: true,
+    go: ['tap NavSupplies', 'wait 1', 'tap SuppliesButton', 'wait 0.5', 'tap OpenWheel', 'until visible LuckyWheel/Frame', 'wait 1'],
+    act: ['drag 160 383 600 383 0.5', 'until visible SpinReward/Frame 8']},
+  {name: 'free gems and gold', profile: 'mid-game', go: ['wait 3', 'tap NavSupplies', 'wait 1'],
+    act: ['tap GemGoldCard/Watch', 'until visible AdCard/Close', 'tap AdCard/Close', 'until visible GemGoldReward/Frame 3']},
+  {name: 'star chest', profile: 'mid-game', setup: ['put guarded LvStarRemaining 12'],
+    act: ['tap StarChest', 'until visible ChestPopup/Frame/Body/PrimaryButton 3']},
+  // The server hands back a newer account, the rich player's, which the game writes over the mid-game one.
+  {name: 'account restore', profile: 'mid-game', setup: ['peer start'], go: ['until online', 'wait 1'],
+    act: (account) => [`peer emit sc_init_session ${JSON.stringify({type: 0, account})}`, 'wait 1']},
+];
+
+const kChecksum = /^saves\/CHECKSUM/;
+
+/// The balances that an action lowers: what it costs.
+function Costs(before, after) {
+  return Balances(after).filter((name) => Parsed(after.entries.get(name)) < Parsed(before.entries.get(name)));
+}
+
+/// The account that the rich player sends the server, made newer than any other, as the server would hand it back.
+async function RichAccount(options) {
+  const lines = ['peer start', ...kProfiles.rich, 'launch', 'until online', 'until peer "received cs_init_session" {}',
+    'print peer "received cs_init_session"', 'quit'];
+  const data = Scratch('account');
+  const result = await Play(options, data, options.seed, lines);
+  fs.rmSync(data, {recursive: true, force: true});
+  const sent = result.output.split('\n').find((line) => line.startsWith('[{'));
+  if (!result.ok || !sent) throw new Error(`The rich player's account could not be had: ${Reason(result.output)}`);
+  const {accountData} = JSON.parse(sent)[0];
+  accountData.clientData.sequence = 1000000;
+  delete accountData.serverData;
+  return accountData;
+}
+
+/// Every entry's text after the script and a launch to check it, on the script's clock; with the script's own output.
+async function PlayAndCheck(options, profile, lines) {
+  const data = Scratch('writes');
+  Copy(profile, data);
+  const played = await Play(options, data, options.seed, lines);
+  const clock = lines.filter((line) => line.startsWith('clock '));
+  const relaunch = await Play(options, data, options.seed, [...clock, ...kCheckLaunch]);
+  const snapshot = Snapshot(data);
+  return {data, played, relaunch, snapshot};
+}
+
+/// What a launch after a kill in the middle of `action` found: the relaunch held, and the entries that the action changes
+/// are all as before it or all as after it; or, for an action that spans frames, each is one or the other, and no cost
+/// is spent without its prize.
+function CheckKilled(action, what, {killed, before, after, changed}, findings) {
+  const keep = [killed.data, killed.played.script];
+  if (!killed.relaunch.ok) return findings.Add(`${what}: the relaunch ${Reason(killed.relaunch.output)}`, ...keep);
+  const now = killed.snapshot.entries;
+  const same = (run, name) => Comparable(name, now.get(name)) === Comparable(name, run.snapshot.entries.get(name));
+  const asBefore = changed.filter((name) => same(before, name));
+  const asAfter = changed.filter((name) => same(after, name));
+  const shown = (names) => names.map((name) => `${name} ${now.get(name) ?? 'missing'}`).join(', ');
+  if (action.spans) {
+    const neither = changed.filter((name) => !asBefore.includes(name) && !asAfter.includes(name));
+    if (neither.length) findings.Add(`${what}: neither before nor after: ${shown(neither)}`, ...keep);
+    const costs = [...Costs(before.snapshot, after.snapshot), ...(action.costs ?? [])];
+    const paid = costs.filter((name) => asAfter.includes(name) && !asBefore.includes(name));
+    const unpaid = changed.filter(
+      (name) => !kChecksum.test(name) && !(action.later ?? []).includes(name) && !asAfter.includes(name));
+    if (paid.length && unpaid.length) findings.Add(`${what}: ${paid.join(', ')} spent without ${shown(unpaid)}`, ...keep);
+  } else if (asBefore.length !== changed.length && asAfter.length !== changed.length) {
+    const mixed = changed.filter((name) => !asAfter.includes(name));
+    findings.Add(`${what}: a mix of before and after; not as after: ${shown(mixed)}`, ...keep);
+  }
+  for (const file of killed.snapshot.setAside) findings.Add(`${what} left ${file} unreadable`, killed.data);
+  for (const balance of NegativeBalances(killed.snapshot)) findings.Add(`${what}: ${balance}`, killed.data);
+}
+
+// Each paying action, killed right after each of its store writes in turn and then launched again: every entry that the
+// action changes holds what it held before the action, or every one holds what it holds after it.
+async function Writes(options, findings) {
+  const actions = kPayingActions.filter((action) => !options.only || action.name.includes(options.only));
+  const profiles = new Map();
+  for (const name of new Set(actions.map((action) => action.profile))) profiles.set(name, await MakeProfile(options, name));
+  const account = actions.some((action) => typeof action.act === 'function') ? await RichAccount(options) : undefined;
+  let kills = 0;
+  let fewer = 0;
+  const counts = [];
+  await RunPool(options.jobs, actions.map((action) => async () => {
+    const profile = profiles.get(action.profile);
+    const reach = [...(action.dailyReward ? [] : kDayClaimed), ...(action.setup ?? []), 'launch', `until scene Menu ${kMenuLimit}`,
+      'wait 1', ...(action.go ?? [])];
+    const finish = [...(typeof action.act === 'function' ? action.act(account) : action.act), 'wait 2'];
+    const before = await PlayAndCheck(options, profile, [...reach, 'kill']);
+    const armed = (write) => `kill after write ${write}${action.scene ? ` in ${action.scene}` : ''}`;
+    const after = await PlayAndCheck(options, profile, [...reach, armed(0), ...finish, 'print writes', 'quit']);
+    for (const [what, run] of [['before', before], ['after', after]]) {
+      if (!run.played.ok || !run.relaunch.ok) {
+        findings.Add(`${action.name} (${what}): ${Reason(run.played.ok ? run.relaunch.output : run.played.output)}`, run.data,
+                     run.played.script);
+        return;
+      }
+    }
+    const writes = Number(/store writes: (\d+)/.exec(after.played.output)?.[1] ?? 0);
+    const changed = [...new Set([...before.snapshot.entries.keys(), ...after.snapshot.entries.keys()])].filter(
+      (name) => !kActivityEntries.includes(name) && !kVolatile.test(name) &&
+                Comparable(name, before.snapshot.entries.get(name)) !== Comparable(name, after.snapshot.entries.get(name)));
+    if (writes === 0 || changed.length === 0) findings.Add(`${action.name}: the action changed nothing (${writes} writes)`);
+    counts.push(`${action.name}: ${writes}`);
+    for (const run of [before, after]) fs.rmSync(run.data, {recursive: true, force: true});
+
+    for (let write = 1; write <= writes; ++write) {
+      const killed = await PlayAndCheck(options, profile, [...reach, armed(write), ...finish, 'print writes', 'quit']);
+      const what = `${action.name}, killed after write ${write}`;
+      const seen = Number(/store writes: (\d+)/.exec(killed.played.output)?.[1] ?? write);
+      if (killed.played.ok && seen < write) {
+        // Online, the server's timing may leave a run with a write or two fewer than the first: nothing to kill.
+        ++fewer;
+      } else if (!killed.played.ok || !killed.played.output.includes(`killed after store write ${write}:`)) {
+        findings.Add(`${what}: ${killed.played.ok ? 'no kill came' : Reason(killed.played.output)}`, killed.data, killed.played.script);
+      } else {
+        ++kills;
+        CheckKilled(action, what, {killed, before, after, changed}, findings);
+      }
+      fs.rmSync(killed.data, {recursive: true, force: true});
+    }
+  }));
+  console.log(`${actions.length} actions, ${kills} kills after a store write (${counts.join('; ')}), ` +
+              `${fewer} runs that made fewer writes than that`);
+  for (const folder of profiles.values()) fs.rmSync(folder, {recursive: true, force: true});
+}
+
 async function Main() {
   const options = ParseOptions(process.argv.slice(2));
   const findings = new Findings(options);
   const started = Date.now();
-  await {stores: Stores, kills: Kills, monkey: Monkey}[options.mode](options, findings);
+  await {stores: Stores, kills: Kills, monkey: Monkey, writes: Writes}[options.mode](options, findings);
   console.log(`${findings.list.length} findings in ${((Date.now() - started) / 1000).toFixed(1)} s`);
   process.exit(findings.list.length ? 1 : 0);
 }

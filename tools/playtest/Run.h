@@ -23,6 +23,13 @@ struct Run {
     bool killedOnPurpose = false;
     char clock[64] = "2026-06-10T10:00:00+02:00";
     int windowWidth = 720, windowHeight = 1280;
+    /// What every write to the disk fails with (an `errno`), or 0.
+    int diskRefusal = 0;
+    /// The store write after which the game is killed: 0 while counting only, -1 while not watching.
+    int killAfterWrite = -1;
+    int writesSeen = 0;
+    /// Counts only the writes made while this scene is the active one, unless it is empty.
+    char killInScene[64] = "";
   };
 
   static Run& Current();

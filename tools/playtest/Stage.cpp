@@ -11,10 +11,13 @@
 #include "Engine/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Scene/Scenes.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/Time/Time.h"
 #include "Platform/Settings.h"
 #include "Platform/Storage/DataFolder.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Storage/Journal.h"
 #include "Run.h"
 
 namespace Playtest::Stage {
@@ -49,6 +52,7 @@ void FailOnLoggedError() {
 }
 
 void OpenStores() {
+  WatchStores();
   App::Options options = Run::Current().options;
   options.settings.insert(options.settings.begin(), "language=en");  // a script reads the same on every machine
   for (const std::string& setting : Run::Current().Read("settings")) options.settings.push_back(setting);
@@ -96,6 +100,22 @@ void RunFrame() {
 int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds * Engine::Time::kFramesPerSecond)); }
 
 }  // namespace
+
+void WatchStores() {
+  Run::Carried& carried = *Run::Current().carried;
+  Platform::Files::Detail::SetRefusal(carried.diskRefusal);
+  if (carried.killAfterWrite < 0) return;
+  Platform::Journal::observer = [](std::string_view step) {
+    Run::Carried& carried = *Run::Current().carried;
+    if (carried.killInScene[0] != '\0' && Engine::Scenes::ActiveName() != carried.killInScene) return;
+    Run::Current().Append("writes", step);
+    if (++carried.writesSeen != carried.killAfterWrite) return;
+    fmt::print("killed after store write {}: {}\n", carried.writesSeen, step);
+    // Nothing of the script is left to this process, and the next one has no game to drive.
+    carried.nextLine = Run::Current().lines.size() - 1;
+    Kill();
+  };
+}
 
 bool PlayLines() {
   const Run& run = Run::Current();

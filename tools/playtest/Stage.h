@@ -18,6 +18,8 @@ void Launch(const std::string& firstScene);
 void Quit();
 [[noreturn]] void Kill();
 void Suspend();
+/// Applies the run's disk refusal and its watch over store writes to this process.
+void WatchStores();
 void Resume();
 
 // These throw a `Failure` as soon as the game logs an error that the script does not allow.

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -12,20 +12,36 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Engine/Application.h"
+#include "Platform/Storage/Journal.h"
 #include "Platform/Storage/KeyFiles.h"
 #include "Platform/Storage/Preferences.h"
 
 namespace Platform::DataFolder {
 namespace {
 
+constexpr std::string_view kSaves = "saves";
+constexpr std::string_view kPreferences = "preferences";
+
 struct Folder {
+  Folder(std::string path, int lock)
+      : path(path),
+        lock(lock),
+        journal(path, {std::string(kSaves), std::string(kPreferences)}),
+        saves(fmt::format("{}/{}", path, kSaves), &journal),
+        preferences(fmt::format("{}/{}", path, kPreferences), &journal) {}
+  ~Folder() { close(lock); }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+
   std::string path;
   int lock;
+  Journal journal;
   KeyFiles saves;
   KeyFiles preferences;
 };
 
-std::optional<Folder> opened;
+std::unique_ptr<Folder> opened;
 
 Folder& Opened() {
   if (!opened) throw std::logic_error("no data folder is open");
@@ -54,20 +70,44 @@ int Lock(const std::string& path) {
   return folder;
 }
 
+void SettleWrites() {
+  if (opened) opened->journal.Settle();
+}
+
+void CheckpointWrites() {
+  if (opened && !Engine::Application::IsInStep()) opened->journal.Checkpoint();
+}
+
+/// A frame's writes land together at its end. A pause and quit commit theirs too and sync every file, since the
+/// process may not see another frame.
+void SettleAtEachStep() {
+  [[maybe_unused]] static const bool subscribed = [] {
+    Engine::Application::FrameEnded.Subscribe(Engine::kForever, SettleWrites);
+    Engine::Application::PauseChanged.Subscribe(Engine::kForever, CheckpointWrites);
+    Engine::Application::Ended.Subscribe(Engine::kForever, CheckpointWrites);
+    return true;
+  }();
+}
+
 }  // namespace
 
 void Open(const std::string& path) {
   Close();
-  MakeFolder(path.ends_with('/') ? std::filesystem::path(path).parent_path().string() : path);
-  KeyFiles saves(MakeFolder(path + "/saves"));
-  KeyFiles preferences(MakeFolder(path + "/preferences"));
-  opened = {path, Lock(path), std::move(saves), std::move(preferences)};
+  const std::string folder = path.ends_with('/') ? std::filesystem::path(path).parent_path().string() : path;
+  MakeFolder(folder);
+  MakeFolder(fmt::format("{}/{}", folder, kSaves));
+  MakeFolder(fmt::format("{}/{}", folder, kPreferences));
+  opened = std::make_unique<Folder>(folder, Lock(folder));
+  // The writes that a preference holds back join the next commit, so that they land with the action they belong to.
+  opened->journal.beforeCommit = Preferences::Flush;
+  opened->journal.Open();
+  SettleAtEachStep();
 }
 
 void Close() {
   if (!opened) return;
   Preferences::Flush();
-  close(opened->lock);
+  opened->journal.Checkpoint();
   opened.reset();
 }
 
@@ -76,5 +116,7 @@ std::string PathOf(std::string_view name) { return fmt::format("{}/{}", Opened()
 KeyFiles& SaveFiles() { return Opened().saves; }
 
 KeyFiles& PreferenceFiles() { return Opened().preferences; }
+
+Journal& Writes() { return Opened().journal; }
 
 }  // namespace Platform::DataFolder

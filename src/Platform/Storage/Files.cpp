@@ -9,14 +9,20 @@
 #include <unistd.h>
 
 #include "Engine/Core/Log.h"
+#include "Platform/Storage/SaveTrouble.h"
 
 namespace Platform::Files {
 namespace {
 
 constexpr mode_t kOwnerOnly = 0600;
 
-void ReportFailure(std::string_view action, const std::string& path) {
-  Engine::Log::Warning(fmt::format("Could not {} {}: {}", action, path, std::strerror(errno)));
+int refusal = 0;
+
+/// False, with `errno` set, while a test makes the disk refuse.
+bool Allowed() {
+  if (refusal == 0) return true;
+  errno = refusal;
+  return false;
 }
 
 bool WriteAll(int file, std::string_view contents) {
@@ -28,11 +34,15 @@ bool WriteAll(int file, std::string_view contents) {
   return true;
 }
 
-bool WriteToDisk(const std::string& path, std::string_view contents) {
+bool WriteToDisk(const std::string& path, std::string_view contents, Sync sync) {
+  if (!Allowed()) return false;
   const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kOwnerOnly);
   if (file < 0) return false;
-  const bool written = WriteAll(file, contents) && fsync(file) == 0;
-  return close(file) == 0 && written;
+  const bool written = WriteAll(file, contents) && (sync == Sync::Later || fsync(file) == 0);
+  const int error = errno;
+  const bool closed = close(file) == 0;
+  if (!written) errno = error;
+  return closed && written;
 }
 
 }  // namespace
@@ -50,16 +60,16 @@ std::optional<std::string> Read(const std::string& path) {
   return count == 0 ? std::optional(std::move(contents)) : std::nullopt;
 }
 
-bool Write(const std::string& path, std::string_view contents) {
+bool Write(const std::string& path, std::string_view contents, Sync sync) {
   const std::string temporary = path + ".tmp";
-  if (WriteToDisk(temporary, contents) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  if (WriteToDisk(temporary, contents, sync) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
   ReportFailure("write", path);
   unlink(temporary.c_str());
   return false;
 }
 
 bool Remove(const std::string& path) {
-  if (unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  if (Allowed() && (unlink(path.c_str()) == 0 || errno == ENOENT)) return true;
   ReportFailure("remove", path);
   return false;
 }
@@ -69,5 +79,17 @@ void SetAside(const std::string& path, std::string_view reason) {
   Engine::Log::Warning(fmt::format("{} is unreadable ({}) and is set aside", path, reason));
   if (std::rename(path.c_str(), aside.c_str()) != 0) ReportFailure("rename", path);
 }
+
+void ReportFailure(std::string_view action, const std::string& path) {
+  const int error = errno;
+  // The stores try again at every commit: while the trouble lasts, the first refusal has said it all.
+  if (!SaveTrouble::Current())
+    Engine::Log::Warning(fmt::format("Could not {} {}: {}", action, path, std::strerror(error)));
+  SaveTrouble::Refused(error);
+}
+
+void Detail::SetRefusal(int error) { refusal = error; }
+
+int Detail::Refusal() { return refusal; }
 
 }  // namespace Platform::Files

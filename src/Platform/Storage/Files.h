@@ -4,17 +4,31 @@
 #include <string>
 #include <string_view>
 
-/// Whole files that only their owner may read. A failure is logged as a warning and changes nothing.
+/// Whole files that only their owner may read. A failure is logged as a warning, told to `SaveTrouble`, and changes
+/// nothing.
 namespace Platform::Files {
+
+/// Whether a write waits for the disk. One that does not is still whole or absent when the process is killed; the
+/// caller syncs the file system before it counts on it surviving a power cut.
+enum class Sync { Now, Later };
 
 bool Exists(const std::string& path);
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> Read(const std::string& path);
 /// However the process ends, the file holds either its old contents or the new.
-bool Write(const std::string& path, std::string_view contents);
+bool Write(const std::string& path, std::string_view contents, Sync sync = Sync::Now);
 /// True when the file is gone, also when there was none.
 bool Remove(const std::string& path);
 /// Renames a file that makes no sense, so that it is out of the way and can still be looked at.
 void SetAside(const std::string& path, std::string_view reason);
+
+/// Logs and reports a write that the system refused, with `errno` as it stands.
+void ReportFailure(std::string_view action, const std::string& path);
+
+namespace Detail {
+/// For tests of a full or read-only disk: while not 0, every write and removal fails with this `errno`.
+void SetRefusal(int error);
+int Refusal();
+}  // namespace Detail
 
 }  // namespace Platform::Files

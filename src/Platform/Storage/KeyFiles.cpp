@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Json.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Storage/Journal.h"
 #include "Platform/Storage/Md5.h"
 
 namespace Platform {
@@ -33,18 +34,31 @@ std::optional<Engine::Value> ReadFile(const std::string& path) {
 bool KeyFiles::Write(std::string_view key, const Engine::Value& value) {
   std::optional<Engine::Value>& entry = Entry(key);
   if (entry == value) return true;
-  if (!Files::Write(PathOf(key), Engine::ToJson(value))) return false;
+  if (!journal_) {
+    if (!Files::Write(PathOf(key), Engine::ToJson(value))) return false;
+    entry = value;
+    return true;
+  }
   entry = value;
-  return true;
+  journal_->Stage(PathOf(key), Engine::ToJson(value));
+  return journal_->Settle();
 }
 
 bool KeyFiles::Remove(std::string_view key) {
   std::optional<Engine::Value>& entry = Entry(key);
-  if (entry && Files::Remove(PathOf(key))) entry.reset();
-  return !entry;
+  if (!entry) return true;
+  if (!journal_) {
+    if (Files::Remove(PathOf(key))) entry.reset();
+    return !entry;
+  }
+  entry.reset();
+  journal_->Stage(PathOf(key), std::nullopt);
+  return journal_->Settle();
 }
 
 void KeyFiles::RemoveAll() {
+  // At once, and alone: what waited for this folder would only be removed again.
+  if (journal_) journal_->DropAllIn(folder_);
   std::error_code ignored;
   for (const auto& file : std::filesystem::directory_iterator(folder_, ignored)) Files::Remove(file.path());
   known_.clear();
@@ -52,6 +66,7 @@ void KeyFiles::RemoveAll() {
 
 void KeyFiles::SetAside(std::string_view key, std::string_view reason) {
   Entry(key).reset();
+  if (journal_) journal_->Drop(PathOf(key));
   Files::SetAside(PathOf(key), reason);
 }
 
@@ -64,8 +79,20 @@ std::string KeyFiles::PathOf(std::string_view key) const {
 
 std::optional<Engine::Value>& KeyFiles::Entry(std::string_view key) {
   auto found = known_.find(key);
-  if (found == known_.end()) found = known_.emplace(key, ReadFile(PathOf(key))).first;
+  if (found == known_.end()) found = known_.emplace(key, ReadEntry(key)).first;
   return found->second;
+}
+
+std::optional<Engine::Value> KeyFiles::ReadEntry(std::string_view key) const {
+  const std::string path = PathOf(key);
+  // A replayed journal that the disk has not taken yet holds newer values than the files.
+  const std::optional<std::string>* waiting = journal_ ? journal_->Waiting(path) : nullptr;
+  if (!waiting) return ReadFile(path);
+  try {
+    return *waiting ? std::optional(Engine::ParseJson(**waiting)) : std::nullopt;
+  } catch (const Engine::DataError&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace Platform

@@ -9,15 +9,19 @@
 
 namespace Platform {
 
+class Journal;
+
 /// A folder with one JSON file a key, which is what both stores are made of. Each file is read once: the data folder's
-/// lock keeps other writers out.
+/// lock keeps other writers out. With a journal, writes wait in it and land with the others of the same frame; without
+/// one, each is written at once.
 class KeyFiles {
  public:
-  explicit KeyFiles(std::string folder) : folder_(std::move(folder)) {}
+  explicit KeyFiles(std::string folder, Journal* journal = nullptr) : folder_(std::move(folder)), journal_(journal) {}
 
   /// Nothing for an entry that is missing, or that is unreadable and has been set aside.
   const std::optional<Engine::Value>& Read(std::string_view key) { return Entry(key); }
-  // These return false, and keep the old value, when the disk refuses.
+  // Reads see these at once. They return false when the disk refuses: without a journal the old value then stays; with
+  // one, the new value stays and waits in the journal for a later try.
   bool Write(std::string_view key, const Engine::Value& value);
   bool Remove(std::string_view key);
   void RemoveAll();
@@ -28,8 +32,10 @@ class KeyFiles {
 
  private:
   std::optional<Engine::Value>& Entry(std::string_view key);
+  std::optional<Engine::Value> ReadEntry(std::string_view key) const;
 
   std::string folder_;
+  Journal* journal_;
   std::map<std::string, std::optional<Engine::Value>, std::less<>> known_;
 };
 

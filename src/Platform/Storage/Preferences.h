@@ -6,8 +6,9 @@
 
 #include "Engine/Core/Value.h"
 
-/// The older store, of integers, floats and texts. A change is written at once, except that a key which changes again
-/// within a second waits up to a second, or until a scene change, a pause or quit. Reads always see the latest value.
+/// The older store, of integers, floats and texts. A change is saved as the save store's are, at the end of the frame,
+/// except that a key which changes again within a second waits up to a second, or until a scene change, a pause, quit
+/// or the next commit of another write. Reads always see the latest value.
 namespace Platform::Preferences {
 
 bool HasKey(std::string_view key);

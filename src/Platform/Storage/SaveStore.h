@@ -5,13 +5,15 @@
 
 #include "Engine/Core/Codec.h"
 
-/// The store of record: numbers, texts, date-times and whole records by key, each on disk before `Save` returns.
-/// For a record, include "Engine/Core/Schema.h" too.
+/// The store of record: numbers, texts, date-times and whole records by key. A save is read back at once, and is on
+/// disk at the end of the frame that made it, together with the frame's other saves of both stores (at once outside a
+/// frame). For a record, include "Engine/Core/Schema.h" too.
 namespace Platform::SaveStore {
 
 bool Exists(std::string_view key);
 std::optional<Engine::Value> FindValue(std::string_view key);
-// These return false, having logged why, when the disk refuses. The old value then stays.
+// These return false, having logged why, when the disk refuses a write made outside a frame; the new value then waits
+// for a later commit. Inside a frame they return true, and a refusal is told through `SaveTrouble`.
 bool SaveValue(std::string_view key, const Engine::Value& value);
 bool Delete(std::string_view key);
 void DeleteAll();

@@ -152,6 +152,7 @@ TEST_F(SessionTest, ImportantMessagesOfTwoLaunchesArriveOnceInOrder) {
 }
 
 TEST_F(SessionTest, ABrokenQueueFileLosesNothingThatIsInMemory) {
+  ExpectError("Progress cannot be saved");
   std::ofstream(DataFolder() / "ImportantMessage") << "[{";
   LogAd("a");
   EXPECT_TRUE(Logged("Error read file"));

@@ -88,12 +88,15 @@ TEST_F(SuppliesTest, ASecondTapWhileABoxOpensSpendsNoSecondTicket) {
   const auto boxes = TimerLuckyBoxInterface::Instance();
   boxes->OnClickNormalBox();
   boxes->OnClickNormalBox();
-  EXPECT_EQ(Wallet()->NormalBoxTicketNumber(), 1);
+  // The ticket is spent with the prize, so that a game ended while the box opens keeps it.
+  EXPECT_EQ(Wallet()->NormalBoxTicketNumber(), 2);
   RunSeconds(2);
   EXPECT_TRUE(Named("LuckyBoxReward")->IsActive());
+  EXPECT_EQ(Wallet()->NormalBoxTicketNumber(), 1);
   The<LuckyBoxRewardUI>()->OnClickClaimReward();
   RunSeconds(1);
   boxes->OnClickNormalBox();  // once claimed, the next one opens
+  RunSeconds(2);
   EXPECT_EQ(Wallet()->NormalBoxTicketNumber(), 0);
 }
 

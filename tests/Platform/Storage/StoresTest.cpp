@@ -1,14 +1,21 @@
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <set>
 
+#include <fmt/format.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include "Engine/Application.h"
 #include "Engine/Core/Schema.h"
+#include "Engine/Time/Task.h"
 #include "Platform/Storage/DataFolder.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Storage/Journal.h"
 #include "Platform/Storage/KeyFiles.h"
+#include "Platform/Storage/Md5.h"
+#include "Platform/Storage/SaveTrouble.h"
 #include "Support/GameTest.h"
 
 using namespace Engine;
@@ -56,7 +63,8 @@ TEST_F(StoresTest, EveryKeyGetsAnOwnerOnlyFileOfItsOwnInsideTheFolder) {
 
   for (const auto& entry : fs::recursive_directory_iterator(DataFolder())) {
     EXPECT_EQ(entry.status().permissions() & ~fs::perms::owner_all, fs::perms::none) << entry;
-    EXPECT_TRUE(entry.is_directory() || entry.path().parent_path() == DataFolder() / "saves") << entry;
+    const bool journal = entry.path() == DataFolder() / "journal";
+    EXPECT_TRUE(entry.is_directory() || journal || entry.path().parent_path() == DataFolder() / "saves") << entry;
   }
 }
 
@@ -82,7 +90,8 @@ TEST_F(StoresTest, AnUnreadableEntryIsSetAsideAndTheOthersSurvive) {
   EXPECT_TRUE(Logged("torn.json is unreadable"));
 }
 
-TEST_F(StoresTest, AWriteThatRunsOutOfSpaceLeavesTheOldValueWhole) {
+TEST_F(StoresTest, AWriteThatRunsOutOfSpaceLeavesTheOldValueWholeAndIsTriedAgain) {
+  ExpectError("Progress cannot be saved");
   SaveStore::Save("name", "old");
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit usual{};
@@ -94,8 +103,14 @@ TEST_F(StoresTest, AWriteThatRunsOutOfSpaceLeavesTheOldValueWhole) {
 
   EXPECT_FALSE(saved);
   EXPECT_TRUE(Logged("Could not write"));
-  EXPECT_EQ(SaveStore::Load<std::string>("name"), "old");
+  EXPECT_TRUE(Logged("Progress cannot be saved"));
+  EXPECT_EQ(SaveTrouble::Current(), SaveTrouble::Kind::Full);
   EXPECT_EQ(Files::Read(SaveFile("name")), "\"old\"");
+  // The game plays on with what it meant to save, and the next commit writes it.
+  EXPECT_EQ(SaveStore::Load<std::string>("name"), "a longer one");
+  RunFrames();
+  EXPECT_EQ(Files::Read(SaveFile("name")), "\"a longer one\"");
+  EXPECT_EQ(SaveTrouble::Current(), std::nullopt);
 }
 
 TEST_F(StoresTest, ASecondGameIsRefusedTheFolder) {
@@ -139,4 +154,152 @@ TEST_F(StoresTest, AWaitingPreferenceIsWrittenAtSceneChangePauseAndQuit) {
   Preferences::DeleteKey("tick");
   Preferences::Flush();
   EXPECT_EQ(PreferenceOnDisk("tick"), "absent");
+}
+
+namespace {
+
+/// A journal record as the stores write one.
+std::string JournalRecord(const std::string& body) {
+  return fmt::format("veldra-journal 1 {} {}\n{}", Md5Hex(body), body.size(), body);
+}
+
+/// Ends a child process right after the store's `step`th step, as a kill would: no hook runs, nothing is flushed.
+void KillAfterStep(int step) {
+  Journal::observer = [step, seen = 0](std::string_view) mutable {
+    if (++seen == step) _exit(0);
+  };
+}
+
+}  // namespace
+
+TEST_F(StoresTest, AFramesWritesToBothStoresLandTogetherWhereverTheProcessIsKilled) {
+  SaveStore::Save("gold", 100);
+  Preferences::SetInt("cleared", 0);
+  RunFrames();
+  const auto action = [] {
+    SaveStore::Save("gold", 40);
+    SaveStore::Save("upgrade", 3);
+    Preferences::SetInt("cleared", 1);
+  };
+  // Three stages, the journal's record and three files: every step of the frame's commit.
+  constexpr int kSteps = 7;
+  for (int step = 1; step <= kSteps + 1; ++step) {
+    SCOPED_TRACE(step);
+    SaveStore::Save("gold", 100);
+    SaveStore::Delete("upgrade");
+    Preferences::SetInt("cleared", 0);
+    Preferences::Flush();
+    RunFrames();
+    // An empty journal, which this process then leaves to the child.
+    DataFolder::Writes().Checkpoint();
+    const pid_t child = fork();
+    if (child == 0) {
+      KillAfterStep(step);
+      // Inside a frame, as a tap's handler runs.
+      DelayedCall(kForever, 0, action);
+      RunFrames();
+      _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), step <= kSteps ? 0 : 1) << "the commit has " << kSteps << " steps";
+
+    ReopenStores();
+    const bool after = SaveStore::Load("gold", 0) == 40;
+    EXPECT_EQ(after, step > 3) << "the record is synced at step 4";
+    EXPECT_EQ(SaveStore::Load("gold", 0), after ? 40 : 100);
+    EXPECT_EQ(SaveStore::Load("upgrade", 0), after ? 3 : 0);
+    EXPECT_EQ(Preferences::GetInt("cleared"), after ? 1 : 0);
+    EXPECT_EQ(Files::Read((DataFolder() / "journal").string()), "");
+  }
+}
+
+TEST_F(StoresTest, AJournalRecordThatIsTornOrPointsOutsideTheStoresWritesNothing) {
+  SaveStore::Save("gold", 100);
+  const std::string journal = (DataFolder() / "journal").string();
+  const std::string whole = JournalRecord(R"([["saves/gold.json","40"]])");
+  const std::string outside = JournalRecord(R"([["../escaped.json","1"],["saves/gold.json","5"]])");
+  const std::string unparsed = JournalRecord(R"([["saves/gold.json","5"],["saves/upgr)");
+  // A whole record, then one cut short by a kill, or one that is not the stores': the first lands, the rest does not.
+  for (const std::string& second : {outside, unparsed, JournalRecord(R"([["saves/gold.json","5"]])").substr(0, 50)}) {
+    SaveStore::Save("gold", 100);
+    Files::Write(journal, whole + second);
+    ReopenStores();
+    EXPECT_EQ(SaveStore::Load("gold", 0), 40);
+    EXPECT_FALSE(fs::exists(DataFolder() / "escaped.json"));
+    EXPECT_EQ(Files::Read(journal), "");
+  }
+}
+
+TEST_F(StoresTest, ARecordTornByAKillIsCutAwaySoThatTheNextFollowsTheLastWholeOne) {
+  ExpectError("Progress cannot be saved");
+  const std::string journal = (DataFolder() / "journal").string();
+  const std::string whole = JournalRecord(R"([["saves/gold.json","40"]])");
+  Files::Write(journal, whole + JournalRecord(R"([["saves/gold.json","5"]])").substr(0, 50));
+  // The disk refuses the replay, so the journal must keep its whole record for later.
+  Files::Detail::SetRefusal(ENOSPC);
+  ReopenStores();
+  Files::Detail::SetRefusal(0);
+  EXPECT_EQ(Files::Read(journal), whole);
+  EXPECT_EQ(SaveStore::Load("gold", 0), 40);
+}
+
+TEST_F(StoresTest, AReplayWhoseSyncFailsKeepsItsRecordForTheSavesThatFollow) {
+  const std::string journal = (DataFolder() / "journal").string();
+  // The child is the game that finds a record to replay: this process gives it the folder.
+  DataFolder::Close();
+  Files::Write(journal, JournalRecord(R"([["saves/gold.json","40"]])"));
+  const pid_t child = fork();
+  if (child == 0) {
+    ExpectError("Progress cannot be saved");
+    // The replay's file goes in, then the disk refuses the sync that would empty the journal, and takes writes again.
+    Journal::observer = [](std::string_view step) {
+      if (step == "apply saves/gold.json") Files::Detail::SetRefusal(EIO);
+    };
+    SaveTrouble::Began.Subscribe(kForever, [](SaveTrouble::Kind) { Files::Detail::SetRefusal(0); });
+    ReopenStores();
+    // A save that is killed once its record is synced is finished by the next launch.
+    Journal::observer = [](std::string_view step) {
+      if (step == "journal") _exit(0);
+    };
+    SaveStore::Save("gold", 7);
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ReopenStores();
+  EXPECT_EQ(SaveStore::Load("gold", 0), 7);
+}
+
+TEST_F(StoresTest, AReplayKilledPartWayIsFinishedByTheNextLaunch) {
+  const std::string journal = (DataFolder() / "journal").string();
+  const std::string record = JournalRecord(R"([["saves/gold.json","40"],["preferences/cleared.json","1"]])");
+  // Each file of the replay, and its checkpoint.
+  constexpr int kSteps = 3;
+  for (int step = 1; step <= kSteps; ++step) {
+    SCOPED_TRACE(step);
+    SaveStore::Save("gold", 100);
+    Preferences::SetInt("cleared", 0);
+    // The child is the launch that replays: this process gives it the folder.
+    DataFolder::Close();
+    Files::Write(journal, record);
+    const pid_t child = fork();
+    if (child == 0) {
+      KillAfterStep(step);
+      ReopenStores();
+      _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the replay has " << kSteps << " steps";
+
+    ReopenStores();
+    EXPECT_EQ(SaveStore::Load("gold", 0), 40);
+    EXPECT_EQ(Preferences::GetInt("cleared"), 1);
+    EXPECT_EQ(Files::Read(journal), "");
+  }
 }

@@ -44,10 +44,12 @@ bool IsDrawnBehind(const Engine::Object& back, const Engine::Object& front) {
   return (*backFork)->SiblingIndex() < (*frontFork)->SiblingIndex();
 }
 
-bool IsLogged(const std::string& text) {
-  return std::ranges::any_of(Run::Current().Read("log"),
-                             [&](const std::string& line) { return line.find(text) != line.npos; });
+long TimesLogged(const std::string& text) {
+  return std::ranges::count_if(Run::Current().Read("log"),
+                               [&](const std::string& line) { return line.find(text) != line.npos; });
 }
+
+bool IsLogged(const std::string& text) { return TimesLogged(text) > 0; }
 
 const Command scene("expect scene", RunningGame, [](Words& words) {
   const std::string name = words.Word();
@@ -112,6 +114,12 @@ const Command sound("expect sound", RunningGame, [](Words& words) {
 const Command log("expect log", Nothing, [](Words& words) {
   const std::string wanted = words.Text();
   if (!IsLogged(wanted)) throw Failure("a log line with \"" + wanted + '"', "none");
+});
+
+const Command logs("expect logs", Nothing, [](Words& words) {
+  const std::string wanted = words.Word();
+  const long count = words.Integer();
+  if (TimesLogged(wanted) != count) throw Failure(std::to_string(count), std::to_string(TimesLogged(wanted)));
 });
 
 const Command noLog("expect no log", Nothing, [](Words& words) {

@@ -106,7 +106,8 @@ void DailyQuestHandler::ClaimQuest(DailyQuestType kind) {
                     .itemId = Engine::EnumName(kind),
                     .changeType = "COIN_CHANGE_TYPE_CLAIM_DAILY_QUEST"};
   quest.isClaim = true;
-  // All of them: were this the only open quest on disk, a crash would cost the player the day's others.
+  // Now rather than at the next pause, so that the claim lands with its payment in the frame's commit. All of them:
+  // were this the only open quest on disk, a crash would cost the player the day's others.
   SaveAll();
   claim.Pay();
   DailyQuestClaimed.Raise(kind, row.starReward, row.gemReward);

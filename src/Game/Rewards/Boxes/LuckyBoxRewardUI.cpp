@@ -106,6 +106,7 @@ void LuckyBoxRewardUI::Give(const UnstableRewardItem& row, int index) {
     entry->value->SetNumber(amount);
     entry->Owner().SetActive(true);
   }
+  if (const auto cost = std::exchange(heldCost_, nullptr)) cost();
   RewardPlayer(row.type, amount, index);
   ++_rewardCount;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Engine/Scene/Component.h"
@@ -40,6 +41,9 @@ class LuckyBoxRewardUI : public Engine::Component {
 
   /// Pays one reward; crafts go to aircraft kind index / 2 + 6.
   static void RewardPlayer(LuckyBoxType type, int amount, int index);
+  /// What opening the box costs (a ticket, or the ads watched towards a free box), paid in the frame that pays the
+  /// prize, seconds after the tap: a game ended while the box opens keeps what it would have cost.
+  static void HoldCost(std::function<void()> cost) { heldCost_ = std::move(cost); }
 
   LuckyBoxData data;
   Engine::Ref<Engine::Object> panelShowAll;
@@ -50,8 +54,12 @@ class LuckyBoxRewardUI : public Engine::Component {
 
  protected:
   void OnWake() override;
+  /// A box left unopened with its screen costs nothing.
+  void OnDestroy() override { heldCost_ = nullptr; }
 
  private:
   Engine::Routine Roll(int box);
   void Give(const UnstableRewardItem& row, int index);
+
+  static inline std::function<void()> heldCost_;
 };

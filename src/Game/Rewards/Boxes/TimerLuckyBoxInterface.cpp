@@ -87,13 +87,18 @@ void TimerLuckyBoxInterface::OnStart() {
 void TimerLuckyBoxInterface::Refresh() {
   numberFreeNormal = GameUnit::Instance()->NormalBoxTicketNumber();
   numberFreeEpic = GameUnit::Instance()->EpicBoxTicketNumber();
-  if (txtNumberFreeNormalBox) txtNumberFreeNormalBox->SetText("x" + std::to_string(numberFreeNormal));
-  if (txtNumberFreeEpicBox) txtNumberFreeEpicBox->SetText("x" + std::to_string(numberFreeEpic));
+  ShowTickets(numberFreeNormal, numberFreeEpic);
+}
+
+void TimerLuckyBoxInterface::ShowTickets(int normal, int epic) {
+  if (txtNumberFreeNormalBox) txtNumberFreeNormalBox->SetText("x" + std::to_string(normal));
+  if (txtNumberFreeEpicBox) txtNumberFreeEpicBox->SetText("x" + std::to_string(epic));
 }
 
 void TimerLuckyBoxInterface::OnClickNormalBox() {
   if (!runUnboxing && numberFreeNormal > 0) {
-    GameUnit::Instance()->MinusNormalBox(1);
+    LuckyBoxRewardUI::HoldCost([] { GameUnit::Instance()->MinusNormalBox(1); });
+    ShowTickets(numberFreeNormal - 1, numberFreeEpic);
     ActiveNormalBox();
     FirebaseLogger::LogButtonClick("Menu", "Open_Lucky_Normal_Box");
     if (keyFirstOpen == 0) {
@@ -106,7 +111,8 @@ void TimerLuckyBoxInterface::OnClickNormalBox() {
 
 void TimerLuckyBoxInterface::OnClickEpicBox() {
   if (!runUnboxing && numberFreeEpic > 0) {
-    GameUnit::Instance()->MinusEpicBox(1);
+    LuckyBoxRewardUI::HoldCost([] { GameUnit::Instance()->MinusEpicBox(1); });
+    ShowTickets(numberFreeNormal, numberFreeEpic - 1);
     ActiveEpicBox();
     FirebaseLogger::LogButtonClick("Menu", "Open_Lucky_Epic_Box");
   }

@@ -62,6 +62,9 @@ class TimerLuckyBoxInterface : public Corvane::CrvSingleton<TimerLuckyBoxInterfa
   Engine::Ref<Engine::ParticleSystem> effectLuckyNornal, effectLuckyEpic;
   bool waitInGame = false;
 
+ private:
+  void ShowTickets(int normal, int epic);
+
  protected:
   void OnWake() override;
   void OnStart() override;

@@ -275,8 +275,12 @@ void FreeGiftTab::ActiveEpicBox() { OpenFreeBox(BoxType::EpicBox); }
 void FreeGiftTab::OpenFreeBox(BoxType box) {
   const bool epic = box == BoxType::EpicBox;
   if (lockNavigationObj) lockNavigationObj->SetActive(true);
-  epic ? ClientDataCache::SetFreeGift_Reward_Ads_Count_EpicBox_Seen(0)
-       : ClientDataCache::SetFreeGift_Reward_Ads_Count_NormalBox_Seen(0);
+  // The ads watched towards the box are used up with its prize, when the reward popup pays it.
+  LuckyBoxRewardUI::HoldCost([epic] {
+    epic ? ClientDataCache::SetFreeGift_Reward_Ads_Count_EpicBox_Seen(0)
+         : ClientDataCache::SetFreeGift_Reward_Ads_Count_NormalBox_Seen(0);
+    if (NotificationUIAuto::instance) NotificationUIAuto::instance->SetActiveNotifyUISupply();
+  });
   LuckyBoxRewardUI::keyOpenLuckyBox = epic ? 1 : 0;
   if (const auto skeleton = epic ? skeEpicNormal : skeBoxNormal) {
     const int track = epic ? kEpicTrack : kNormalTrack;

@@ -48,7 +48,7 @@ void ProgressQuest::OpenR1() {
   if (Preferences::GetInt(kFirstMilestoneKey) == 1) return;
   if (iconTickR1) iconTickR1->SetActive(true);
   Preferences::SetInt(kFirstMilestoneKey, 1);
-  Preferences::Flush();  // on disk before it is paid
+  Preferences::Flush();  // held back no longer: it lands with the gold, in the frame's one commit
   Vuzad::Data::GameUnit::Instance()->AddStar(kFirstMilestoneGold);
   ShowReward(false);
 }

@@ -53,6 +53,7 @@ void LuckyWheelManager::CollectReward(int index) {
   indexRewardLucky = index;
   const SpinRewardData& prize = data[index];
   const bool gems = prize.typeReward == SpinReward::Gems;
+  if (const auto panel = TimerLuckyWheelFreeInterface::Instance()) panel->SpendHeldTicket();
   gems ? GameUnit::Instance()->AddGem(prize.values) : GameUnit::Instance()->AddModule(prize.values);
   if (iconRewardSpin && index < static_cast<int>(listImageReward.size()))
     iconRewardSpin->SetSprite(listImageReward[index]);

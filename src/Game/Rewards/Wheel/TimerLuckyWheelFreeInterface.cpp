@@ -73,14 +73,14 @@ void TimerLuckyWheelFreeInterface::OnWake() { keyFirstOpen = Preferences::GetInt
 void TimerLuckyWheelFreeInterface::OnStart() {
   TimerLuckyWheelFree::onCanClaim.Subscribe(this, &TimerLuckyWheelFreeInterface::OnCanClaim);
   TimerLuckyWheelFree::OnInitialize.Subscribe(this, &TimerLuckyWheelFreeInterface::OnInitialize);
-  ShowTickets();
+  ShowTickets(ticketHeld_ ? 1 : 0);
 }
 
 void TimerLuckyWheelFreeInterface::OnEnable() {
-  GameUnit::SpinTicketUpdateSuccess.Subscribe(this, &TimerLuckyWheelFreeInterface::ShowTickets);
+  GameUnit::SpinTicketUpdateSuccess.Subscribe(this, [this] { ShowTickets(ticketHeld_ ? 1 : 0); });
   if (tutorialObj)
     tutorialObj->SetActive(Preferences::GetInt(kTutorialKey) != 1 && GameUnit::Instance()->SpinTicketNumber() >= 1);
-  ShowTickets();
+  ShowTickets(ticketHeld_ ? 1 : 0);
 }
 
 void TimerLuckyWheelFreeInterface::OnDisable() {
@@ -102,9 +102,13 @@ void TimerLuckyWheelFreeInterface::OnUpdate() {
   if (freeSpinButton->IsActive() != offered) freeSpinButton->SetActive(offered);
 }
 
-void TimerLuckyWheelFreeInterface::ShowTickets() {
+void TimerLuckyWheelFreeInterface::ShowTickets(int held) {
   if (txtNumberTicketSpin)
-    txtNumberTicketSpin->SetText(numberSpin + std::to_string(GameUnit::Instance()->SpinTicketNumber()));
+    txtNumberTicketSpin->SetText(numberSpin + std::to_string(GameUnit::Instance()->SpinTicketNumber() - held));
+}
+
+void TimerLuckyWheelFreeInterface::SpendHeldTicket() {
+  if (std::exchange(ticketHeld_, false)) GameUnit::Instance()->MinusSpinTicket(1);
 }
 
 // ---- The lever
@@ -142,7 +146,8 @@ void TimerLuckyWheelFreeInterface::TicketWheel() {
     if (GameUnit::Instance()->SpinTicketNumber() <= 0) {
       if (bgOutOfTicketNoti) bgOutOfTicketNoti->SetActive(true);
     } else {
-      GameUnit::Instance()->MinusSpinTicket(1);
+      ticketHeld_ = true;
+      ShowTickets(1);
       if (const auto effect = effectTicket) {
         effect->SetActive(true);
         Engine::DelayedCall(effect, kTicketEffectSeconds, [effect] { effect->SetActive(false); });

@@ -35,6 +35,8 @@ class TimerLuckyWheelFreeInterface : public Corvane::CrvSingleton<TimerLuckyWhee
   void ClosePopUp();
   void ClosePopupLuckySpin();
   void ClaimReward(int index);
+  /// Spends the ticket of the spin under way, if a ticket started it: called in the frame that pays the prize.
+  void SpendHeldTicket();
   std::function<void()> OnClickReward(int index);
   void OnResetClick();
   void PlaySoundClick(const Engine::Sound& clip);
@@ -67,8 +69,12 @@ class TimerLuckyWheelFreeInterface : public Corvane::CrvSingleton<TimerLuckyWhee
 
  private:
   void OnUpdate() override;
-  void ShowTickets();
+  void ShowTickets(int held = 0);
   void SlideLever(float to, float speed);
   void SetLightsSpeed(float speed, float seconds);
   static void ShowSupplyDot();
+
+  /// The spin's ticket, spent with the prize when the wheel stops, so that a game ended during the spin keeps it
+  /// rather than losing both.
+  bool ticketHeld_ = false;
 };

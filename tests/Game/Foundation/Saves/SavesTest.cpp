@@ -51,10 +51,13 @@ TEST_F(SavesTest, AnEditedValueReadsAsZeroAndIsNotRepaired) {
 }
 
 TEST_F(SavesTest, AFailedWriteLosesNeitherAGuardedValueNorAMovingPreference) {
+  ExpectError("Progress cannot be saved");
   AntiCheat::SetInt("Gem", 7);
   BlockWritesOf("Gem");
   AntiCheat::SetInt("Gem", 9);
-  EXPECT_EQ(AntiCheat::GetInt("Gem"), 7);
+  // The game goes on with the value that it could not write yet, and never takes it for tampering.
+  EXPECT_EQ(AntiCheat::GetInt("Gem"), 9);
+  EXPECT_FALSE(Logged("Hacked"));
 
   Preferences::SetInt("Star", 4);
   BlockWritesOf("Star");

@@ -39,7 +39,8 @@ Engine::Routine DailyRewards::OpenOverTheMenu() {
 
 void DailyRewards::Claim() {
   if (claimed_ || ClaimedToday()) return;
-  // Stored before it is paid, so that a crash between the two never pays twice.
+  // Stored with the payment, which the frame's commit puts on disk together with it: a crash neither pays it twice nor
+  // loses it.
   SaveStore::Save(kLastClaimKey, Engine::Clock::Now().ToRoundTrip());
   Vuzad::Data::GameUnit::Instance()->AddGem(gems);
   claimed_ = true;
