@@ -127,23 +127,18 @@ std::string MapPage::Page() const {
           "the first screens have gone. `scripts/explore` writes this page, and the test `explore/page` fails when it\n"
           "is out of date. A level stands for all fifty.\n\n"
           "| Screen | Opened by | Taps from the launch | Profile |\n|---|---|---|---|\n";
-  for (const std::string& screen : screens_) {
-    const auto found = reached_.find(screen);
-    if (found == reached_.end()) continue;
-    page << fmt::format("| {} | {} | {} | {} |\n", screen, Cell(LastMove(found->second.way)), Cell(found->second.way),
-                        found->second.profile);
-  }
+  RowsInScreenOrder(reached_, [&](const std::string& screen, const Reached& reached) {
+    page << fmt::format("| {} | {} | {} | {} |\n", screen, Cell(LastMove(reached.way)), Cell(reached.way),
+                        reached.profile);
+  });
   page << "\n## Out of the explorer's reach\n\n"
           "Screens that open only under a condition that no profile sets up, with the scenario that reaches them by\n"
           "taps from there, and screens that no tap opens, with the reason and the scenario that passes through or\n"
           "loads them.\n\n"
           "| Screen | Condition or reason | Scenario |\n|---|---|---|\n";
-  for (const std::string& screen : screens_) {
-    const auto found = excepted_.find(screen);
-    if (found == excepted_.end()) continue;
-    page << fmt::format("| {} | {} | `tests/scenarios/{}` |\n", screen, found->second.condition,
-                        found->second.scenario);
-  }
+  RowsInScreenOrder(excepted_, [&](const std::string& screen, const Excepted& excepted) {
+    page << fmt::format("| {} | {} | `tests/scenarios/{}` |\n", screen, excepted.condition, excepted.scenario);
+  });
   page << "\n## Profiles\n\n| Profile | Explored |\n|---|---|\n";
   for (const Profile& profile : profiles_) page << fmt::format("| {} | {} |\n", profile.name, profile.figures);
   return page.str();

@@ -42,6 +42,14 @@ class MapPage {
 
   std::string Page() const;
   std::vector<std::string> Unaccounted() const;
+  /// Calls `row` for each screen that `table` holds, in the order of the content's screens, so that every table of
+  /// the page lists them alike.
+  template <typename Entry, typename Row>
+  void RowsInScreenOrder(const std::map<std::string, Entry>& table, Row row) const {
+    for (const std::string& screen : screens_) {
+      if (const auto found = table.find(screen); found != table.end()) row(screen, found->second);
+    }
+  }
 
   std::string exceptionsFile_;
   /// Of the content: the battle and end scenes and every page, popup and stacked screen, in the order found.

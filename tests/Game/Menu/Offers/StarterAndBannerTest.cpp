@@ -3,6 +3,10 @@
 #include <numeric>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "Engine/Core/ContentCheck.h"
 #include "Engine/Core/Random.h"
@@ -22,6 +26,25 @@ using Engine::TimeSpan;
 
 namespace {
 
+/// A starter button over three packs drawn with these weights; the weights stand on the scene's sixth line.
+std::string StarterScene(std::string_view weights) {
+  return fmt::format(R"(
+children:
+  - name: Button
+    StarterPack:
+      Pack: [A, B, C]
+      probabilityStarterPack: {}
+      buttonStarterPack: .
+      timeStarerPack: Time
+    Button:
+    children: [{{name: Time, Text: }}]
+  - {{name: A}}
+  - {{name: B}}
+  - {{name: C}}
+)",
+                     weights);
+}
+
 constexpr int kHour = 3600;
 
 class StarterAndBannerTest : public GameTest {
@@ -29,16 +52,7 @@ class StarterAndBannerTest : public GameTest {
   StarterAndBannerTest() { StartServices(); }
 
   void LoadStarterPack() {
-    LoadSceneText(R"(
-children:
-  - name: Button
-    StarterPack: {Pack: [A, B, C], probabilityStarterPack: [1, 1, 2], buttonStarterPack: ., timeStarerPack: Time}
-    Button:
-    children: [{name: Time, Text: }]
-  - {name: A}
-  - {name: B}
-  - {name: C}
-)");
+    LoadSceneText(StarterScene("[1, 1, 2]"));
     RunFrames(1);
   }
 
@@ -112,20 +126,7 @@ TEST_F(StarterAndBannerTest, TheWeightsRuleRefusesJustTheListsWithAnEntryThatNoR
 }
 
 TEST_F(StarterAndBannerTest, TheContentCheckNamesAStarterPackThatCanNeverBeDrawn) {
-  AddFile("scenes/Lopsided.yaml", R"(
-children:
-  - name: Button
-    StarterPack:
-      Pack: [A, B, C]
-      probabilityStarterPack: [2, 1, 1]
-      buttonStarterPack: .
-      timeStarerPack: Time
-    Button:
-    children: [{name: Time, Text: }]
-  - {name: A}
-  - {name: B}
-  - {name: C}
-)");
+  AddFile("scenes/Lopsided.yaml", StarterScene("[2, 1, 1]"));
   EXPECT_THAT(Engine::ContentCheck::RunAll(),
               testing::Contains(testing::EndsWith(
                   "scenes/Lopsided.yaml:6: StarterPack.probabilityStarterPack: entry 2 can never be drawn: the first "
