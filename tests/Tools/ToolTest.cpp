@@ -1,13 +1,20 @@
 #include <cstdio>
+#include <fstream>
 
 #include <fmt/format.h>
 #include <sys/wait.h>
 
+#include "Engine/Render/Bitmap.h"
 #include "Support/EngineTest.h"
 
 namespace {
 
 using testing::HasSubstr;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
 
 /// Runs the built tools as a developer would.
 class ToolTest : public EngineTest {
@@ -18,9 +25,13 @@ class ToolTest : public EngineTest {
   };
 
   Outcome RunTool(const std::string& tool, const std::string& arguments) const {
+    return RunProgram(tool,
+                      fmt::format("--content content --content '{}/content' {}", TempFolder().string(), arguments));
+  }
+
+  Outcome RunProgram(const std::string& tool, const std::string& arguments) const {
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").replace_filename(tool);
-    const std::string command = fmt::format("'{}' --content content --content '{}/content' {} 2>&1", program.string(),
-                                            TempFolder().string(), arguments);
+    const std::string command = fmt::format("'{}' {} 2>&1", program.string(), arguments);
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     for (int c = 0; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
@@ -116,6 +127,70 @@ TEST_F(ToolTest, TheContentCheckFailsOnABrokenFileWithOneMessage) {
   EXPECT_EQ(outcome.status, 1);
   EXPECT_THAT(outcome.output, testing::EndsWith("templates/Broken.yaml:2: unknown class 'NoSuchClass'\n"));
   EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+}
+
+/// The pictures, each of one colour, saved in the temporary folder; gives their paths for a command line.
+std::string SavePictures(const std::filesystem::path& folder, const std::vector<std::pair<Engine::Pixel, int>>& fills) {
+  std::string paths;
+  for (size_t i = 0; i < fills.size(); ++i) {
+    const std::string path = (folder / fmt::format("picture{}.png", i)).string();
+    Engine::Bitmap(fills[i].second, 2 * fills[i].second, fills[i].first).SavePng(path);
+    paths += fmt::format(" '{}'", path);
+  }
+  return paths;
+}
+
+// Three pictures two a row: the third one, twice the size of the others, is shrunk to their tile, and the fourth tile
+// is left blank. Tiles are 20 x 40 with 8 px of the background between and around them.
+TEST_F(ToolTest, TheContactSheetLaysPicturesOutInRows) {
+  constexpr Engine::Pixel kRed{200, 0, 0, 255}, kBlue{0, 0, 200, 255}, kGreen{0, 200, 0, 255};
+  constexpr Engine::Pixel kBackground{0x0e, 0x1a, 0x33, 255};
+  const std::string pictures = SavePictures(TempFolder(), {{kRed, 40}, {kBlue, 40}, {kGreen, 80}});
+  const std::string sheetPath = (TempFolder() / "sheet.png").string();
+  const Outcome outcome = RunProgram("contact-sheet", "--columns 2 --width 20 -o '" + sheetPath + "'" + pictures);
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+
+  const std::optional<Engine::Bitmap> sheet = Engine::Bitmap::Decode(ReadFile(sheetPath));
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(sheet->Width(), 2 * 28 + 8);
+  EXPECT_EQ(sheet->Height(), 2 * 48 + 8);
+  EXPECT_EQ(sheet->At(8, 8), kRed);
+  EXPECT_EQ(sheet->At(27, 47), kRed);
+  EXPECT_EQ(sheet->At(36, 8), kBlue);
+  EXPECT_EQ(sheet->At(8, 56), kGreen);
+  EXPECT_EQ(sheet->At(27, 95), kGreen);
+  for (const auto& [x, y] : {std::pair{0, 0}, {28, 20}, {20, 50}, {40, 60}, {63, 103}}) {
+    EXPECT_EQ(sheet->At(x, y), kBackground) << x << ", " << y;
+  }
+
+  // The same sheet as a JPEG, for the README: smaller, and blurred in colour at the edges of so small a tile.
+  const std::string jpegPath = (TempFolder() / "sheet.jpg").string();
+  ASSERT_EQ(RunProgram("contact-sheet", "-c 2 -w 20 -o '" + jpegPath + "'" + pictures).status, 0);
+  const std::optional<Engine::Bitmap> jpeg = Engine::Bitmap::Decode(ReadFile(jpegPath));
+  ASSERT_TRUE(jpeg);
+  EXPECT_EQ(jpeg->Width(), sheet->Width());
+  const Engine::Pixel blue = jpeg->At(45, 28);
+  EXPECT_GT(blue.b, blue.r + 100);
+  EXPECT_GT(blue.b, blue.g + 100);
+}
+
+TEST_F(ToolTest, TheContactSheetNamesWhatItCannotReadOrWrite) {
+  const std::string picture = SavePictures(TempFolder(), {{Engine::Pixel{1, 2, 3, 255}, 10}});
+  const std::string folder = TempFolder().string();
+  AddFile("notes.txt", "not a picture");
+  const struct {
+    std::string arguments, says;
+  } cases[] = {
+      {"-o '" + folder + "/sheet.gif'" + picture, "sheet.gif should end in .png, .jpg or .jpeg"},
+      {"-o '" + folder + "/sheet.png' '" + folder + "/missing.png'", "cannot read " + folder + "/missing.png"},
+      {"-o '" + folder + "/sheet.png'" + picture + " '" + folder + "/content/notes.txt'", "notes.txt as a PNG"},
+      {"-o '" + folder + "/no/such/folder/sheet.png'" + picture, "cannot write"},
+  };
+  for (const auto& [arguments, says] : cases) {
+    const Outcome outcome = RunProgram("contact-sheet", arguments);
+    EXPECT_EQ(outcome.status, 1) << arguments;
+    EXPECT_THAT(outcome.output, HasSubstr(says)) << arguments;
+  }
 }
 
 // The explorer takes a control that a battle's replay no longer finds as the battle's doing, but an error that the

@@ -27,6 +27,12 @@ Sdl::Owned<SDL_RWops> StreamOver(std::string_view bytes) {
   return Sdl::Owned<SDL_RWops>(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
+/// A surface that reads the pixels where they lie, for the writers.
+Sdl::Owned<SDL_Surface> SurfaceOver(const Pixel* pixels, int width, int height) {
+  return Sdl::Owned<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels), width, height, 32,
+                                                                    width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+}
+
 uint32_t BigEndian(std::string_view bytes, size_t at, size_t length) {
   uint32_t value = 0;
   for (size_t i = 0; i < length; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
@@ -156,9 +162,13 @@ std::optional<Bitmap> Bitmap::FromSvg(std::string_view text) {
 }
 
 void Bitmap::SavePng(const std::string& path) const {
-  const Sdl::Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<Pixel*>(pixels_.data()), width_, height_, 32, width_ * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+  const auto surface = SurfaceOver(pixels_.data(), width_, height_);
   if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) Sdl::Fail("cannot write " + path);
+}
+
+void Bitmap::SaveJpeg(const std::string& path, int quality) const {
+  const auto surface = SurfaceOver(pixels_.data(), width_, height_);
+  if (!surface || IMG_SaveJPG(surface.get(), path.c_str(), quality) != 0) Sdl::Fail("cannot write " + path);
 }
 
 void Bitmap::Fill(Pixel pixel) { std::ranges::fill(pixels_, pixel); }

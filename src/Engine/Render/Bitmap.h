@@ -67,6 +67,8 @@ class Bitmap {
   static std::optional<Bitmap> FromSvg(std::string_view text);
   /// For an opaque bitmap. Throws when the file cannot be written.
   void SavePng(const std::string& path) const;
+  /// As `SavePng`, at a quality from 0 to 100: a tenth of the size, for a photograph of many pictures.
+  void SaveJpeg(const std::string& path, int quality) const;
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -16,6 +16,7 @@ void SetPilot(Pilot::Style style) {
 }
 
 const Command pilotFly("pilot fly", Command::Needs::RunningGame, [](Words&) { SetPilot(Pilot::Style::Fly); });
+const Command pilotGuns("pilot guns", Command::Needs::RunningGame, [](Words&) { SetPilot(Pilot::Style::Guns); });
 const Command pilotRam("pilot ram", Command::Needs::RunningGame, [](Words&) { SetPilot(Pilot::Style::Ram); });
 const Command pilotOff("pilot off", Command::Needs::RunningGame, [](Words&) { SetPilot(Pilot::Style::Off); });
 

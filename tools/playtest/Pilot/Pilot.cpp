@@ -79,6 +79,7 @@ std::optional<Vec2> ReadyStrikeButton() {
 
 void Pilot::SetStyle(Style style) {
   style_ = style;
+  strikeAt_.reset();  // a strike that it was on its way to is no longer its to make
   LetGo();
 }
 
@@ -118,7 +119,7 @@ void Pilot::Plan(Vec2 position) {
 
   const auto firingPosition = FiringPosition(position);
   waypoint_ = SafestStep(position, ItemToCollect(position).value_or(firingPosition.value_or(kHome)), radar_);
-  if (Engine::Time::Now() >= nextStrikeCheck_ && WantsStrike()) {
+  if (style_ == Style::Fly && Engine::Time::Now() >= nextStrikeCheck_ && WantsStrike()) {
     nextStrikeCheck_ = Engine::Time::Now() + kStrikeCheckSeconds;
     strikeAt_ = ReadyStrikeButton();
   }

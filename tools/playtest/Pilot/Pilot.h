@@ -13,7 +13,8 @@ namespace Playtest {
 /// A player of battles. It touches nothing but the pointer, and lets go of that whenever the plane is not its to fly.
 class Pilot {
  public:
-  enum class Style { Off, Fly, Ram };
+  /// `Guns` flies as `Fly` does and keeps the air strike unused, as for a picture of a fight that no bomber crosses.
+  enum class Style { Off, Fly, Guns, Ram };
 
   void SetStyle(Style style);
   /// Feeds the input for the coming frame.
