@@ -28,6 +28,15 @@ if(VELDRA_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Line and function counts of every run, for scripts/coverage. Processes that end without running the exit handlers
+# (the explorer's forks, a game killed on purpose) write their counts first through Engine::Coverage::Flush.
+option(VELDRA_COVERAGE "Build with line and function counts" OFF)
+if(VELDRA_COVERAGE)
+  add_compile_options(--coverage -fprofile-update=atomic)
+  add_compile_definitions(VELDRA_COVERAGE)
+  add_link_options(--coverage)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # These settings let the cache work with precompiled headers, and across checkouts.

@@ -8,6 +8,7 @@
 
 #include "App/Launch.h"
 #include "Command.h"
+#include "Coverage.h"
 #include "Engine/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -160,6 +161,7 @@ void Kill() {
   ++carried.nextLine;
   carried.killedOnPurpose = true;
   std::fflush(nullptr);
+  FlushCoverage();
   std::raise(SIGKILL);
   std::abort();
 }

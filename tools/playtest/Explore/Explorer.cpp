@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Coverage.h"
 #include "Engine/Core/Strings.h"
 #include "Game/NetSdk/NetManager.h"
 #include "Platform/Settings.h"
@@ -166,6 +167,7 @@ pid_t TryInFork(const View::Move& move, const std::string& file) {
     Write(file, outcome);
     std::error_code ignored;
     fs::remove_all(file + ".data", ignored);
+    FlushCoverage();
     std::_Exit(EXIT_SUCCESS);
   }
   return child;
@@ -217,6 +219,7 @@ void TryAll(const std::vector<View::Move>& tries, int forks, const std::string& 
     }
   }
   std::fflush(nullptr);
+  FlushCoverage();
   std::_Exit(EXIT_SUCCESS);
 }
 
