@@ -1,8 +1,11 @@
 // Checks of how a control looks: what a component of that very object is set to draw, such as an image's sprite, a
 // tint or a lever's angle, which the labels of `print screen` do not tell.
+#include <map>
+
 #include <fmt/format.h>
 
 #include "Command.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Description.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Scene/ComponentClass.h"
@@ -107,6 +110,22 @@ const Command printLook("print look", RunningGame, [](Words& words) {
   const Engine::Object& object = Target(words).Any();
   const std::string field = words.Word();
   fmt::print("{} {} = {}\n", object.Path(), field, Engine::ToJson(FieldOn(object, field)));
+});
+
+/// How often each noted sound had played when it was noted, in this game.
+std::map<std::string, int, std::less<>> soundNotes;
+
+// note sound NAME, then expect sound again NAME: the sound has played since the note, such as a button's click.
+const Command noteSound("note sound", RunningGame, [](Words& words) {
+  const std::string name = words.Word();
+  soundNotes[name] = Engine::Audio::TimesPlayed(name);
+});
+
+const Command soundAgain("expect sound again", RunningGame, [](Words& words) {
+  const std::string name = words.Word();
+  const auto note = soundNotes.find(name);
+  if (note == soundNotes.end()) throw Failure("a note of " + name + " first", "none");
+  if (Engine::Audio::TimesPlayed(name) == note->second) throw Failure(name + " played since the note", "not once");
 });
 
 }  // namespace
