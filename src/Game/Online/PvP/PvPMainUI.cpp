@@ -114,8 +114,10 @@ void PvPMainUI::OnClickLeagueInfo() { Open(popupLeagueInfo); }
 void PvPMainUI::OnClickLeaderboard() { Open(popupLeaderboard); }
 
 void PvPMainUI::OnClickFight() {
-  if (!Platform::Device::IsNetworkReachable()) return PvPManager::Instance->WarningInternet();
-  Open(popupMatching);
+  if (Platform::Device::IsNetworkReachable()) return Open(popupMatching);
+  // Like every button of the panel, Fight answers with its click, also when it can only warn.
+  SoundBase::Play(&SoundBase::Click);
+  PvPManager::Instance->WarningInternet();
 }
 
 void PvPMainUI::OnClose() {

@@ -25,6 +25,9 @@ void LuckyWheelManager::Describe(Engine::Schema<LuckyWheelManager>& schema) {
   schema.Field("popupRewardSpin", &LuckyWheelManager::popupRewardSpin).Required();
   schema.Field("iconRewardSpin", &LuckyWheelManager::iconRewardSpin);
   schema.Field("textRewardSpin", &LuckyWheelManager::textRewardSpin);
+  schema.Field("tileRewardSpin", &LuckyWheelManager::tileRewardSpin);
+  schema.Field("tileGems", &LuckyWheelManager::tileGems);
+  schema.Field("tileModules", &LuckyWheelManager::tileModules);
   schema.Operation("CollectReward", &LuckyWheelManager::CollectReward);
   schema.Operation("OnClickCloseLuckyWheel", &LuckyWheelManager::OnClickCloseLuckyWheel);
 }
@@ -57,6 +60,7 @@ void LuckyWheelManager::CollectReward(int index) {
   gems ? GameUnit::Instance()->AddGem(prize.values) : GameUnit::Instance()->AddModule(prize.values);
   if (iconRewardSpin && index < static_cast<int>(listImageReward.size()))
     iconRewardSpin->SetSprite(listImageReward[index]);
+  if (tileRewardSpin) tileRewardSpin->SetSprite(gems ? tileGems : tileModules);
   LogManager::LogResource("source", "supply_luckywheel", std::to_string(index), gems ? "gem" : "module", prize.values,
                           ClientDataCache::OpenLevelNormal());
   if (textRewardSpin) textRewardSpin->SetNumber(prize.values);

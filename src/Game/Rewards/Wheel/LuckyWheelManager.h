@@ -35,6 +35,9 @@ class LuckyWheelManager : public Engine::Component {
   Engine::Ref<Engine::Popup> popupRewardSpin;
   Engine::Ref<Engine::Image> iconRewardSpin;
   Engine::Ref<Engine::Text> textRewardSpin;
+  /// The prize's tile, in the colour that the game gives its kind everywhere: violet for gems, blue for modules.
+  Engine::Ref<Engine::Image> tileRewardSpin;
+  Engine::Sprite tileGems, tileModules;
 
  protected:
   void OnStart() override;
