@@ -120,8 +120,10 @@ Engine::Routine SocialManager::CheckForOpenBrowser(SocialType type) {
   Platform::Links::Open(appUrl);
   co_await Engine::Seconds(waitingTime);
   // No app took the link, so the game stayed in front.
-  if (isGamePaused) co_return;
-  if (!Platform::Links::Open(webUrls.at(static_cast<size_t>(type)))) ScreenNotice::Show("notice_page_unopened");
+  if (isGamePaused || Platform::Links::Open(webUrls.at(static_cast<size_t>(type)))) co_return;
+  // The player was taken to no page, so coming back later has nothing to pay for.
+  rewardSocialType = SocialType::None;
+  ScreenNotice::Show("notice_page_unopened");
 }
 
 void SocialManager::OnApplicationPause(bool paused) {
