@@ -69,6 +69,7 @@ void RankingBoard::ShowList(const std::vector<RankInfo>& listRank, LeaderboardTy
   DataLeaderboardSrc::listRank = listRank;
   content.SetActive(true);
   loading.SetActive(false);
+  if (unreachable) unreachable->SetActive(false);  // a reply that came after all
   loopListView->SetupScroll(RankingType(), kind);
   if (scrollRect) scrollRect->ScrollToTop();
 }
