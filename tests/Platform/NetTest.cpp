@@ -169,4 +169,13 @@ TEST_F(DeviceTest, KeepsOneAdvertisingIdAndOpensOnlyKnownKindsOfLink) {
 
   for (const char* link : {"file:///bin/sh", "--help", "fb://page/1"}) Links::Open(link);
   EXPECT_THAT(Links::Recorded(), ElementsAre("fb://page/1"));
+
+  // A desktop with no program for a kind of link says so, and still opens the others.
+  Links::SetUnhandled({"fb://", "mailto:"});
+  EXPECT_FALSE(Links::Open("fb://page/2"));
+  EXPECT_TRUE(Links::Open("https://example.org/page"));
+  Links::SetUnhandled({});
+  EXPECT_TRUE(Links::Open("fb://page/3"));
+  EXPECT_THAT(Links::Recorded(), ElementsAre("fb://page/1", "https://example.org/page", "fb://page/3"));
+  EXPECT_THAT(Links::Unopened(), ElementsAre("file:///bin/sh", "--help", "fb://page/2"));
 }

@@ -30,6 +30,8 @@ struct Run {
     int writesSeen = 0;
     /// Counts only the writes made while this scene is the active one, unless it is empty.
     char killInScene[64] = "";
+    /// The beginnings of the links that fail to open, as on a desktop with no program for them, split by blanks.
+    char unhandledLinks[256] = "";
   };
 
   static Run& Current();

@@ -12,9 +12,11 @@
 #include "Engine/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Strings.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/Time/Time.h"
+#include "Platform/Device/Links.h"
 #include "Platform/Settings.h"
 #include "Platform/Storage/DataFolder.h"
 #include "Platform/Storage/Files.h"
@@ -58,6 +60,7 @@ void OpenStores() {
   options.settings.insert(options.settings.begin(), "language=en");  // a script reads the same on every machine
   for (const std::string& setting : Run::Current().Read("settings")) options.settings.push_back(setting);
   App::OpenFolders(options);
+  HandLinks();
   state = State::StoresOpen;
 }
 
@@ -101,6 +104,13 @@ void RunFrame() {
 int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds * Engine::Time::kFramesPerSecond)); }
 
 }  // namespace
+
+void HandLinks() {
+  std::vector<std::string> prefixes;
+  for (const std::string_view prefix : Engine::Split(Run::Current().carried->unhandledLinks, ' '))
+    if (!prefix.empty()) prefixes.emplace_back(prefix);
+  Platform::Links::SetUnhandled(std::move(prefixes));
+}
 
 void WatchStores() {
   Run::Carried& carried = *Run::Current().carried;

@@ -20,6 +20,8 @@ void Quit();
 void Suspend();
 /// Applies the run's disk refusal and its watch over store writes to this process.
 void WatchStores();
+/// Applies the run's links that fail to open to this process.
+void HandLinks();
 void Resume();
 
 // These throw a `Failure` as soon as the game logs an error that the script does not allow.

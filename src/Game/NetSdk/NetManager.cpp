@@ -144,17 +144,17 @@ void NetManager::PushQueue() {
   });
 }
 
-void NetManager::Send(std::string_view eventConst, const CSMessage& message, bool isImportant) {
+bool NetManager::Send(std::string_view eventConst, const CSMessage& message, bool isImportant) {
   const EncodedMessage encoded{std::string(eventConst), message.ClassName(), DictionaryUtils::encode(message)};
   LogMessage(kSentColor, encoded.className, encoded.fields);
 
   if (isImportant) {
     if (!IsOnline() || !Emit(encoded)) queueImportantMessage.Add(encoded);
-  } else if (IsOnline() || dynamic_cast<const CSInitSession*>(&message) != nullptr) {
-    Emit(encoded);
-  } else {
-    DropOffline();
+    return true;
   }
+  if (IsOnline() || dynamic_cast<const CSInitSession*>(&message) != nullptr) return Emit(encoded);
+  DropOffline();
+  return false;
 }
 
 bool NetManager::Emit(const EncodedMessage& message) {

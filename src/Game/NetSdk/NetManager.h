@@ -34,8 +34,8 @@ class NetManager : public Engine::Tracked {
   void Restart() { Start(uri); }
   bool IsOnline() const;
 
-  /// Callers go through `CSMessage::Send`.
-  void Send(std::string_view eventConst, const CSMessage& message, bool isImportant);
+  /// Callers go through `CSMessage::Send`. False when the message was dropped.
+  bool Send(std::string_view eventConst, const CSMessage& message, bool isImportant);
   /// Presents the account and asks for a session.
   void SendSessionStart();
   /// The server has granted one.

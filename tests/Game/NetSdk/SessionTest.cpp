@@ -13,6 +13,7 @@
 #include "Game/Foundation/Startup/InitGame.h"
 #include "Game/NetSdk/Account/AccountManager.h"
 #include "Game/NetSdk/Config/MediationManager.h"
+#include "Game/NetSdk/Messages/SessionMessages.h"
 #include "Game/NetSdk/NetManager.h"
 #include "Game/Online/PvP/EndPVP.h"
 #include "Game/Online/PvP/UIManagerPVP.h"
@@ -149,6 +150,19 @@ TEST_F(SessionTest, ImportantMessagesOfTwoLaunchesArriveOnceInOrder) {
   }
   EXPECT_THAT(AdsReceived(), ElementsAre("a", "b", "c"));
   EXPECT_THAT(Received("cs_multiplayer", 0), testing::IsEmpty());
+}
+
+// What `Send` tells its caller decides whether a screen waits for a reply.
+TEST_F(SessionTest, SendSaysWhetherAMessageWentOrWaits) {
+  EXPECT_FALSE(CSMultiplayer().Send());  // dropped without a session
+  EXPECT_TRUE(CSMultiplayer().Send(/*isImportant=*/true));
+  TesNet::CSInitSession start;
+  EXPECT_FALSE(start.Send());  // allowed to go without a session, but there is no connection to take it
+
+  GoOnline();
+  EXPECT_TRUE(CSFinishMatch().Send());
+  EXPECT_TRUE(CSMultiplayer().Send(/*isImportant=*/true));
+  EXPECT_EQ(Received("cs_multiplayer", 2).size(), 2);
 }
 
 TEST_F(SessionTest, ABrokenQueueFileLosesNothingThatIsInMemory) {

@@ -6,6 +6,7 @@
 #include "Engine/Scene/Describe.h"
 #include "Game/Foundation/Audio/SoundBase.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
+#include "Game/Foundation/Screen/ScreenNotice.h"
 #include "Game/Menu/ShowPopUpChoose.h"
 #include "Platform/Device/Device.h"
 #include "Platform/Device/Links.h"
@@ -79,7 +80,7 @@ void RatingSystem::ShowPrompt() {
 
 void RatingSystem::OpenStorePage() const {
   const std::string package = Platform::Settings::Text("rating.package", Platform::Device::PackageId());
-  Platform::Links::Open(kStorePrefix + package);
+  if (!Platform::Links::Open(kStorePrefix + package)) ScreenNotice::Show("notice_store_unopened");
 }
 
 void RatingSystem::RateNow() {
@@ -120,7 +121,11 @@ void RatingSystem::CloseMailTo() {
 void RatingSystem::MailTo() {
   Click();
   const std::string address = Platform::Settings::Text("rating.mail");
-  if (!address.empty()) Platform::Links::Open(FeedbackMail(address));
+  if (address.empty()) {
+    ScreenNotice::Show("notice_mail_unavailable");
+  } else if (!Platform::Links::Open(FeedbackMail(address))) {
+    ScreenNotice::Show("notice_mail_unopened");
+  }
   Hide(MailToUs);
   Hide(Blocker);
 }

@@ -10,7 +10,7 @@ std::string IMessage::ClassName() const { return std::string(Engine::TypeName(ty
 
 CSMessage::CSMessage() : clientTime(Engine::Clock::Now().UnixMilliseconds()) {}
 
-void CSMessage::Send(bool isImportant) const { NetManager::Instance().Send(GetEvent(), *this, isImportant); }
+bool CSMessage::Send(bool isImportant) const { return NetManager::Instance().Send(GetEvent(), *this, isImportant); }
 
 void CSMessage::ListCommonFields(Fields& fields) { fields("clientTime", clientTime); }
 

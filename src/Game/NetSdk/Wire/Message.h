@@ -35,8 +35,9 @@ class CSMessage : public IMessage {
  public:
   CSMessage();
 
-  /// Without a session an important message waits for one, even across launches. Any other is dropped.
-  void Send(bool isImportant = false) const;
+  /// Without a session an important message waits for one, even across launches. Any other is dropped. Says whether
+  /// it went out or waits; false for a dropped one.
+  bool Send(bool isImportant = false) const;
 
   /// Milliseconds from 1970 to the local clock's reading, as if that were UTC.
   int64_t clientTime;

@@ -28,6 +28,7 @@ void UIPVPLeaderboard::Describe(Engine::Schema<UIPVPLeaderboard>& schema) {
   using Self = UIPVPLeaderboard;
   schema.Field("goContent", &Self::goContent).Required();
   schema.Field("goLoading", &Self::goLoading).Required();
+  schema.Field("unreachable", &Self::unreachable);
   schema.Field("scrollRect", &Self::scrollRect).Required();
   schema.Field("profilePVP", &Self::profilePVP).Required();
   schema.Field("playerName", &Self::playerName).Required();
@@ -54,9 +55,11 @@ void UIPVPLeaderboard::OnEnable() {
   if (DataLeaderboardPVP::listProfiles) return;
   BrimwellTarnel::Network::CSPvPLeaderboard ask;
   ask.mode = 1;
-  ask.Send();
-  goLoading->SetActive(true);
+  const bool sent = ask.Send();
+  // A dropped request gets no reply, which alone would end the loading display.
+  goLoading->SetActive(sent);
   goContent->SetActive(false);
+  if (unreachable) unreachable->SetActive(!sent);
 }
 
 void UIPVPLeaderboard::OnDisable() { DataLeaderboardPVP::listProfiles.reset(); }
@@ -68,6 +71,7 @@ void UIPVPLeaderboard::SetUpLeaderboard(const std::optional<std::vector<Brimwell
   DataLeaderboardPVP::listProfiles = data;
   goContent->SetActive(true);
   goLoading->SetActive(false);
+  if (unreachable) unreachable->SetActive(false);
   loopListView->mListItemTotalCount = static_cast<int>(data->size());
   scrollRect->SetCount(loopListView->mListItemTotalCount);
   loopListView->SetupScroll();

@@ -28,6 +28,8 @@ class UIPVPLeaderboard : public Engine::Component {
   void OnClose();
 
   Engine::Ref<Engine::Object> goContent, goLoading;
+  /// Says, in place of the loading display, that the request could not go.
+  Engine::Ref<Engine::Object> unreachable;
   Engine::Ref<Engine::RecycledList> scrollRect;
   Engine::Ref<Engine::Popup> profilePVP;
   Engine::Ref<Engine::Text> playerName, playerRank, playerTrophy, playerRankPVP;

@@ -16,6 +16,7 @@ void EventRankingUI::Describe(Engine::Schema<EventRankingUI>& schema) {
   schema.Field("loadingEvent", &EventRankingUI::loadingEvent).Required();
   schema.Field("loopListView", &EventRankingUI::loopListView).Required();
   schema.Field("scrollRect", &EventRankingUI::scrollRect);
+  schema.Field("unreachable", &EventRankingUI::unreachable);
   schema.Field("popupUIRegister", &EventRankingUI::popupUIRegister).Required();
   schema.Field("popupProfileRanking", &EventRankingUI::popupProfileRanking).Required();
   schema.Operation("ChooseEventRankingScope", &EventRankingUI::ChooseEventRankingScope);

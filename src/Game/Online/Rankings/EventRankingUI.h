@@ -30,6 +30,7 @@ class EventRankingUI : public RankingBoard {
   void OnDisable() override { FLAG_EVENT_RANKING = false; }
 
   int RankingType() const override { return type; }
+  Engine::Object& LoadingDisplay() override { return *loadingEvent; }
   void Address(BrimwellTarnel::Network::CSGetLeaderboard& request) const override;
   void ShowRows(const std::vector<RankInfo>& listRank) override;
 };

@@ -16,6 +16,7 @@ constexpr float kProfileDelay = 0.03f;  // seconds
 }  // namespace
 
 void RankingBoard::ReloadLeaderboard() {
+  if (unreachable) unreachable->SetActive(false);
   if (scope == SCOPE_FACEBOOK && AccountManager::Instance().FbId().empty())
     return KivManager::Instance()->OpenPopup(popupUIRegister);
   GetLeaderboard();
@@ -23,6 +24,7 @@ void RankingBoard::ReloadLeaderboard() {
 
 void RankingBoard::GetLeaderboard() {
   cachedTask_.Cancel();
+  if (unreachable) unreachable->SetActive(false);
   if (!listTempRankInfo) listTempRankInfo.emplace();
   if (const TempRankInfo* cached = FindCached(*listTempRankInfo, RankingType(), scope)) {
     if (Owner().IsActiveInHierarchy()) cachedTask_ = Run(ShowCached(*cached));
@@ -32,7 +34,10 @@ void RankingBoard::GetLeaderboard() {
   request.type = RankingType();
   request.scope = scope;
   Address(request);
-  request.Send();
+  if (request.Send()) return;
+  // A dropped request gets no reply, which alone would end the loading display.
+  LoadingDisplay().SetActive(false);
+  if (unreachable) unreachable->SetActive(true);
 }
 
 // The entry goes with its own type and scope: one that the player has switched away from meanwhile is not shown.
@@ -64,6 +69,7 @@ void RankingBoard::ShowList(const std::vector<RankInfo>& listRank, LeaderboardTy
   DataLeaderboardSrc::listRank = listRank;
   content.SetActive(true);
   loading.SetActive(false);
+  if (unreachable) unreachable->SetActive(false);  // a reply that came after all
   loopListView->SetupScroll(RankingType(), kind);
   if (scrollRect) scrollRect->ScrollToTop();
 }

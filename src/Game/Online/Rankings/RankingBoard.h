@@ -35,8 +35,12 @@ class RankingBoard : public Engine::Component {
   Engine::Ref<DataLeaderboardSrc> loopListView;
   Engine::Ref<Engine::ScrollView> scrollRect;
   std::optional<std::vector<TempRankInfo>> listTempRankInfo;
+  /// Says, in place of the loading display, that a request could not go.
+  Engine::Ref<Engine::Object> unreachable;
 
  protected:
+  /// What shows while a request is out.
+  virtual Engine::Object& LoadingDisplay() = 0;
   /// The ranking's kind as the server numbers it, for the tab shown now.
   virtual int RankingType() const = 0;
   /// What the request says beyond the tab's type and scope.

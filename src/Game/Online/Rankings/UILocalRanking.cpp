@@ -17,6 +17,7 @@ void UILocalRanking::Describe(Engine::Schema<UILocalRanking>& schema) {
   schema.Field("LoadingRankingLocal", &UILocalRanking::LoadingRankingLocal).Required();
   schema.Field("contentRanking", &UILocalRanking::contentRanking).Required();
   schema.Field("scrollRect", &UILocalRanking::scrollRect);
+  schema.Field("unreachable", &UILocalRanking::unreachable);
   schema.Operation("ChooseTypeRanking", &UILocalRanking::ChooseTypeRanking);
   schema.Operation("ChooseScopeRanking", &UILocalRanking::ChooseScopeRanking);
   schema.Operation("ReloadLeaderboard", &UILocalRanking::ReloadLeaderboard);

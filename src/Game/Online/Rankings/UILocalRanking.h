@@ -28,6 +28,7 @@ class UILocalRanking : public RankingBoard {
   void OnEnable() override;
 
   int RankingType() const override { return type; }
+  Engine::Object& LoadingDisplay() override { return *LoadingRankingLocal; }
   void ShowRows(const std::vector<RankInfo>& listRank) override;
 
  private:

@@ -5,6 +5,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/Foundation/Audio/SoundBase.h"
 #include "Game/Foundation/Data/GameUnit.h"
+#include "Game/Foundation/Screen/ScreenNotice.h"
 #include "Game/Online/Social/SocialManager.h"
 #include "Platform/Device/Device.h"
 #include "Platform/Net/Url.h"
@@ -103,7 +104,9 @@ void CommunityManager::ClaimWithLoginFb() {
     return;
   }
   if (SocialInteractiveHandler::Instance()->IsClaimed(SocialKind::ShareFacebook)) {
-    shareFB.txtClaim->SetTerm("comunity_btn_go");  // and the button does nothing
+    // The game is shared once; "Go" says so rather than share it again.
+    shareFB.txtClaim->SetTerm("comunity_btn_go");
+    button.onClick.Subscribe(this, [] { ScreenNotice::Show("notice_already_shared"); });
     return;
   }
   shareFB.txtClaim->SetTerm("comunity_btn_share");

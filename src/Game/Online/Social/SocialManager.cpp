@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Describe.h"
 #include "Engine/Time/Time.h"
+#include "Game/Foundation/Screen/ScreenNotice.h"
 #include "Game/Online/Social/FBUser.h"
 #include "Platform/Device/Links.h"
 #include "Platform/Settings.h"
@@ -18,6 +19,13 @@ namespace Preferences = Platform::Preferences;
 constexpr std::string_view kProfileQuery = "/me?fields=id,name,picture,friends";
 
 std::string WebAddress(std::string_view setting) { return Platform::Settings::Text(setting); }
+
+/// Why a login did not go through, as the player is told it. A cancel is the player's own doing and needs no word.
+void TellLoginFailure(const Social::LoginResult& result) {
+  if (result.cancelled) return;
+  const bool canStart = !Social::GraphUrl().empty() && Social::CurrentAccessToken().has_value();
+  ScreenNotice::Show(canStart ? "notice_login_failed" : "notice_login_unavailable");
+}
 
 }  // namespace
 
@@ -65,6 +73,7 @@ void SocialManager::FBLogIn() {
                                      if (!result.error.empty() || result.cancelled || !Social::IsLoggedIn()) {
                                        Engine::Log::Info("AuthCallback: login failed!");
                                        Engine::Log::Info(result.error);
+                                       TellLoginFailure(result);
                                        return OnFacebookLoginFail.Raise();
                                      }
                                      Engine::Log::Info("AuthCallback: " + Social::AccessTokenUserId());
@@ -111,7 +120,10 @@ Engine::Routine SocialManager::CheckForOpenBrowser(SocialType type) {
   Platform::Links::Open(appUrl);
   co_await Engine::Seconds(waitingTime);
   // No app took the link, so the game stayed in front.
-  if (!isGamePaused) Platform::Links::Open(webUrls.at(static_cast<size_t>(type)));
+  if (isGamePaused || Platform::Links::Open(webUrls.at(static_cast<size_t>(type)))) co_return;
+  // The player was taken to no page, so coming back later has nothing to pay for.
+  rewardSocialType = SocialType::None;
+  ScreenNotice::Show("notice_page_unopened");
 }
 
 void SocialManager::OnApplicationPause(bool paused) {

@@ -50,6 +50,7 @@ void TimerLuckyBoxInterface::Describe(Engine::Schema<TimerLuckyBoxInterface>& sc
   schema.Field("skeBoxNormal", &TimerLuckyBoxInterface::skeBoxNormal);
   schema.Field("skeEpicNormal", &TimerLuckyBoxInterface::skeEpicNormal);
   schema.Field("lockNavigationObj", &TimerLuckyBoxInterface::lockNavigationObj);
+  schema.Field("noTicketNotice", &TimerLuckyBoxInterface::noTicketNotice);
   schema.Field("popupBoxInfoNormal", &TimerLuckyBoxInterface::popupBoxInfoNormal);
   schema.Field("popupBoxInfoEpic", &TimerLuckyBoxInterface::popupBoxInfoEpic);
   schema.Field("effectTicketNormalBox", &TimerLuckyBoxInterface::effectTicketNormalBox);
@@ -105,6 +106,8 @@ void TimerLuckyBoxInterface::OnClickNormalBox() {
       Preferences::SetInt(kFirstOpenKey, 1);
       keyFirstOpen = 1;
     }
+  } else if (!runUnboxing && noTicketNotice) {
+    noTicketNotice->SetActive(true);
   }
   PlaySoundClick();
 }
@@ -115,6 +118,8 @@ void TimerLuckyBoxInterface::OnClickEpicBox() {
     ShowTickets(numberFreeNormal, numberFreeEpic - 1);
     ActiveEpicBox();
     FirebaseLogger::LogButtonClick("Menu", "Open_Lucky_Epic_Box");
+  } else if (!runUnboxing && noTicketNotice) {
+    noTicketNotice->SetActive(true);
   }
   PlaySoundClick();
 }

@@ -57,6 +57,8 @@ class TimerLuckyBoxInterface : public Corvane::CrvSingleton<TimerLuckyBoxInterfa
   int numberFreeNormal = 0, numberFreeEpic = 0;
   int keyFirstOpen = 0;
   Engine::Ref<Engine::Object> lockNavigationObj;
+  /// Says why a box without a ticket does not open.
+  Engine::Ref<Engine::Object> noTicketNotice;
   Engine::Ref<ChestInfo> popupBoxInfoNormal, popupBoxInfoEpic;
   Engine::Ref<Engine::Animator> effectTicketNormalBox, effectTicketEpicBox;
   Engine::Ref<Engine::ParticleSystem> effectLuckyNornal, effectLuckyEpic;
