@@ -7,6 +7,8 @@
 #include "Engine/Scene/Scenes.h"
 #include "Run.h"
 #include "Sight.h"
+#include "Stage.h"
+#include "Support/Patience.h"
 #include "Target.h"
 
 namespace Playtest {
@@ -98,6 +100,20 @@ const Command text("expect text", RunningGame, [](Words& words) {
   const std::optional<std::string> found = LabelWithin(object);
   if (found != expected)
     throw Failure('"' + expected + '"', found ? '"' + *found + '"' : "no label on " + object.Path());
+});
+
+// until text TARGET TEXT: runs until the target reads so, such as a label that a server's reply fills in.
+const Command untilText("until text", RunningGame, [](Words& words) {
+  const Target target(words);
+  const std::string expected = words.Text();
+  std::optional<std::string> found;
+  const auto reads = [&] {
+    const std::vector<Engine::Ref<Engine::Object>> named = target.Matches();
+    found = named.empty() ? std::nullopt : LabelWithin(target.Any());
+    return found == expected;
+  };
+  if (!Stage::RunUntil(reads, Patience::Seconds()))
+    throw Failure('"' + expected + '"', found ? '"' + *found + '"' : "no label on " + target.Text());
 });
 
 const Command field("expect field", RunningGame, [](Words& words) {
