@@ -81,8 +81,9 @@ TEST_F(SessionTest, FirstContactPresentsTheLocalClockAndTheZoneInWholeHours) {
 
   for (const auto& [zone, hours] : {std::pair{"-05:30", "-5"}, {"+05:45", "5"}, {"+00:00", "0"}}) {
     Engine::Clock::Set(std::string("2024-01-01T10:00:00") + zone);
-    NetManager::Instance().Restart();
+    // Counted before the restart: the new connection is made on the socket's thread, and may reach the peer first.
     const size_t seen = peer.Ask("connections").Items().size();
+    NetManager::Instance().Restart();
     ASSERT_TRUE(RunUntil([&] { return peer.Ask("connections").Items().size() > seen; }));
     EXPECT_EQ(peer.Ask("connections").Items().at(seen)["query"]["timezone"].AsText(), hours) << zone;
   }
