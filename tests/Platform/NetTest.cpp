@@ -85,6 +85,7 @@ TEST_F(SocketClientTest, AnnouncesEachRetryAndAsksForTheQueryAfresh) {
   EXPECT_EQ(attempts, 2);
 
   peer.Start(getpid());
+  SkipBackOff();
   ASSERT_TRUE(RunUntil([&] { return client->IsOpen(); }));
   const Value query = peer.Ask("connections").Items().at(0)["query"];
   EXPECT_EQ(query["attempt"], Value("3"));

@@ -6,8 +6,12 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "Engine/Core/Completions.h"
+#include "Engine/Time/Time.h"
 #include "Game/NetSdk/NetManager.h"
+#include "Platform/Net/SocketClient.h"
 #include "Platform/Settings.h"
+#include "Support/Patience.h"
 
 using namespace std::chrono_literals;
 
@@ -18,14 +22,31 @@ PeerTest::PeerTest() {
 
 PeerTest::~PeerTest() { peer.Kill(); }
 
-bool PeerTest::RunUntil(const std::function<bool()>& condition) {
-  const auto limit = std::chrono::steady_clock::now() + 20s;
+namespace {
+
+bool Await(const std::function<bool()>& condition, const std::function<void()>& step) {
+  const auto limit = Patience::Deadline();
   while (!condition()) {
     if (std::chrono::steady_clock::now() > limit) return false;
     std::this_thread::sleep_for(1ms);
-    RunFrames();
+    step();
   }
   return true;
+}
+
+}  // namespace
+
+bool PeerTest::RunUntil(const std::function<bool()>& condition) {
+  return Await(condition, [] { RunFrames(); });
+}
+
+bool PeerTest::DeliverUntil(const std::function<bool()>& condition) {
+  return Await(condition, Engine::Completions::Deliver);
+}
+
+void PeerTest::SkipBackOff() {
+  Engine::Time::AddGap(Platform::SocketClient::kLongestBackOff);
+  RunFrames();
 }
 
 void PeerTest::GoOnline() const {

@@ -20,6 +20,8 @@ struct Run {
   struct Carried {
     size_t nextLine = 0;
     int launches = 0;
+    /// How many marks `until caught up` has had the peer send.
+    int marks = 0;
     bool killedOnPurpose = false;
     char clock[64] = "2026-06-10T10:00:00+02:00";
     int windowWidth = 720, windowHeight = 1280;

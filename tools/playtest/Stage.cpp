@@ -22,6 +22,7 @@
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Journal.h"
 #include "Run.h"
+#include "Support/Patience.h"
 
 namespace Playtest::Stage {
 namespace {
@@ -199,8 +200,15 @@ void RunSeconds(double seconds) {
 }
 
 bool RunUntil(const std::function<bool()>& condition, double limitSeconds) {
+  // A game that talks to a server hears from it by the real clock, however fast its frames run; one that does not
+  // comes out the same on every machine, so that the game's seconds alone are enough.
+  const bool talksOutside = !Platform::Settings::Text("server.url").empty();
+  const SteadyClock::time_point deadline = Patience::Deadline();
   for (int framesLeft = FramesIn(limitSeconds); !condition(); RunFrame()) {
-    if (framesLeft-- == 0) return false;
+    if (framesLeft > 0)
+      --framesLeft;
+    else if (!talksOutside || SteadyClock::now() > deadline)
+      return false;
   }
   return true;
 }

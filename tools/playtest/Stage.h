@@ -27,7 +27,8 @@ void Resume();
 // These throw a `Failure` as soon as the game logs an error that the script does not allow.
 void RunFrames(int count = 1);
 void RunSeconds(double seconds);
-/// Runs frames until the condition holds. Returns false when the limit comes first.
+/// Runs frames until the condition holds. Returns false once `limitSeconds` of the game's time have passed and, while
+/// the game has a server, the tests' patience on the real clock as well.
 bool RunUntil(const std::function<bool()>& condition, double limitSeconds);
 
 /// Whatever plays along, such as the pilot, feeds its input here.

@@ -1,5 +1,6 @@
 #include "Platform/Net/Http.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,6 +19,16 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 5;
 constexpr long kMostConnections = 8;
 constexpr int kLongestPollMilliseconds = 60'000;
+
+std::atomic<int> unanswered = 0;
+
+/// Counts a request from when it is sent until its reply has been handled or dropped, on whichever thread that is.
+struct Counted {
+  Counted() { ++unanswered; }
+  ~Counted() { --unanswered; }
+  Counted(const Counted&) = delete;
+  Counted& operator=(const Counted&) = delete;
+};
 
 /// One request on its way.
 class Transfer {
@@ -49,9 +60,10 @@ class Transfer {
     } else {
       response.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result);
     }
-    Engine::Completions::Post(owner_, [handler = std::move(handler_), response = std::move(response)] {
-      if (handler) handler(response);
-    });
+    Engine::Completions::Post(
+        owner_, [handler = std::move(handler_), response = std::move(response), counted = std::move(counted_)] {
+          if (handler) handler(response);
+        });
   }
 
  private:
@@ -78,6 +90,7 @@ class Transfer {
   const Engine::Lifetime owner_;
   const Request request_;
   Handler handler_;
+  std::shared_ptr<const Counted> counted_ = std::make_shared<const Counted>();
   std::string received_;
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
   std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl_easy_init(), curl_easy_cleanup};
@@ -145,6 +158,8 @@ void Send(Engine::Lifetime owner, Request request, Handler handler) {
   static Worker worker;
   worker.Add(std::make_unique<Transfer>(owner, std::move(request), std::move(handler)));
 }
+
+int Unanswered() { return unanswered; }
 
 void Get(Engine::Lifetime owner, std::string url, Handler handler) {
   Send(owner, {.url = std::move(url)}, std::move(handler));

@@ -40,6 +40,10 @@ using Handler = std::function<void(const Response&)>;
 /// Only a GET follows redirects.
 void Send(Engine::Lifetime owner, Request request, Handler handler);
 
+/// The requests whose handlers have neither run nor been dropped yet: 0 once every reply so far has been handled,
+/// which is what tests wait for.
+int Unanswered();
+
 void Get(Engine::Lifetime owner, std::string url, Handler handler);
 void PostForm(Engine::Lifetime owner, std::string url, const FormFields& fields, Handler handler);
 void Put(Engine::Lifetime owner, std::string url, std::string_view contentType, std::string body, Handler handler);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::chrono::seconds kTimeToJoin{20};
 /// Seconds before each retry; the last goes on for ever.
-constexpr std::array kBackOff = {1.f, 2.f, 4.f, 8.f, 15.f};
+constexpr std::array kBackOff = {1.f, 2.f, 4.f, 8.f, SocketClient::kLongestBackOff};
 constexpr size_t kLongestLoggedName = 60;
 
 std::string TargetOf(const WebSocketAddress& address, const FormFields& query) {

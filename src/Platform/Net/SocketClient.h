@@ -20,6 +20,9 @@ class SocketClient : public Engine::Tracked {
  public:
   using Handler = std::function<void(const Engine::Value& argument)>;
 
+  /// Seconds before the fifth retry and every later one.
+  static constexpr float kLongestBackOff = 15;
+
   /// `url` is "ws://host[:port][/path]" or "wss://...". `query` is asked afresh for every attempt.
   SocketClient(std::string url, std::function<FormFields()> query);
   ~SocketClient() override;

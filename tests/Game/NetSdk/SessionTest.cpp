@@ -1,10 +1,7 @@
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include <fmt/format.h>
 
-#include "Engine/Core/Completions.h"
 #include "Engine/Core/Json.h"
 #include "Game/Analytics/LogManager.h"
 #include "Game/Ext/Messages/PvPMessages.h"
@@ -73,11 +70,7 @@ TEST_F(SessionTest, FirstContactPresentsTheLocalClockAndTheZoneInWholeHours) {
   Engine::Clock::Set("2024-01-01T10:00:00+07:00");
   NetManager::Instance().Start(peer.Url());
   // Completions without frames, so that the clock stands still until the session start has gone.
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (peer.Ask("received cs_init_session").Items().empty() && std::chrono::steady_clock::now() < limit) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Engine::Completions::Deliver();
-  }
+  ASSERT_TRUE(DeliverUntil([&] { return !peer.Ask("received cs_init_session").Items().empty(); }));
   const Engine::Value start = Received("cs_init_session")[0];
   EXPECT_EQ(start["clientTime"], Engine::Value(int64_t{1704103200000}));
   EXPECT_EQ(start.Entries().back().first, "clientTime");
@@ -89,8 +82,9 @@ TEST_F(SessionTest, FirstContactPresentsTheLocalClockAndTheZoneInWholeHours) {
 
   for (const auto& [zone, hours] : {std::pair{"-05:30", "-5"}, {"+05:45", "5"}, {"+00:00", "0"}}) {
     Engine::Clock::Set(std::string("2024-01-01T10:00:00") + zone);
-    NetManager::Instance().Restart();
+    // Counted before the restart: the new connection is made on the socket's thread, and may reach the peer first.
     const size_t seen = peer.Ask("connections").Items().size();
+    NetManager::Instance().Restart();
     ASSERT_TRUE(RunUntil([&] { return peer.Ask("connections").Items().size() > seen; }));
     EXPECT_EQ(peer.Ask("connections").Items().at(seen)["query"]["timezone"].AsText(), hours) << zone;
   }
@@ -193,6 +187,7 @@ TEST_F(SessionTest, ComesBackToARestartedServerWithWhatChanged) {
   account.UpdateToServer("end_game", true);
   account.UpdateToServer("change_name", true);
   peer.Start(getpid());
+  SkipBackOff();
   ASSERT_TRUE(RunUntil([] { return NetManager::Instance().IsOnline(); }));
 
   const Engine::Value query = peer.Ask("connections").Items().at(0)["query"];

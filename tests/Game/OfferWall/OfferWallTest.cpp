@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include <fmt/format.h>
 
 #include "Engine/Core/Json.h"
@@ -10,6 +7,7 @@
 #include "Game/OfferWall/OfferWallController.h"
 #include "Game/OfferWall/OfferWallListenner.h"
 #include "Game/OfferWall/RestAPIClient.h"
+#include "Platform/Net/Http.h"
 #include "Platform/Settings.h"
 #include "Platform/Storage/Preferences.h"
 #include "Support/PeerTest.h"
@@ -31,12 +29,9 @@ class OfferWallTest : public PeerTest {
   /// The first query, which also makes the offerwall when there is none.
   void Start() const { client->FirstRequestToServer(); }
 
-  /// Lets the replies of the requests made so far come in.
+  /// Lets the replies of the requests made so far come in, and those of the requests that they lead to.
   static void Settle() {
-    for (int i = 0; i < 3; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      RunFrames(2);
-    }
+    ASSERT_TRUE(RunUntil([] { return Platform::Http::Unanswered() == 0; }));
   }
 
   void Respond(const std::string& method, const std::string& pattern, const std::string& reply) const {
@@ -112,7 +107,7 @@ TEST_F(OfferWallTest, AnIconOfAnEarlierLoadIsDropped) {
                                         [&](int index, const Engine::Sprite&) { icons.push_back(index); });
   client->GetOfferWallInfo(false);
   ASSERT_TRUE(RunUntil([&] { return !icons.empty(); }));
-  for (int i = 0; i < 5; ++i) Settle();  // past the earlier load's slow icon
+  Settle();  // past the earlier load's slow icon
   EXPECT_EQ(icons, std::vector{1});
   ASSERT_EQ(client->appInfo.size(), 2u);
   EXPECT_FALSE(client->appInfo[0].icon);
@@ -141,7 +136,7 @@ TEST_F(OfferWallTest, ACreateThatKeepsFailingIsTriedABoundedNumberOfTimes) {
   Respond("GET", "/device/", R"({"body": {"code": 103}})");
   Respond("POST", "offerwall-clients$", R"({"body": {"code": 103}})");
   Start();
-  for (int i = 0; i < 5; ++i) Settle();
+  Settle();
   EXPECT_EQ(Requests("POST"), static_cast<size_t>(RestAPIClient::kCreateAttempts));
 }
 

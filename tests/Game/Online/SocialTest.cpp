@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include <fmt/format.h>
 
 #include "Engine/Scene/Describe.h"
@@ -11,6 +8,7 @@
 #include "Game/Online/Social/SocialInteractiveHandler.h"
 #include "Game/Online/Social/SocialManager.h"
 #include "Platform/Device/Links.h"
+#include "Platform/Net/Http.h"
 #include "Platform/Settings.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Storage/SaveStore.h"
@@ -25,12 +23,11 @@ namespace Preferences = Platform::Preferences;
 
 class SocialTest : public PeerTest {
  protected:
-  /// Lets the replies of the requests made so far come in.
+  /// Lets the replies of the requests made so far come in, and those of the requests that they lead to, and then what
+  /// the game does with them in its own time.
   static void Settle() {
-    for (int i = 0; i < 3; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      RunSeconds(0.1);
-    }
+    ASSERT_TRUE(RunUntil([] { return Platform::Http::Unanswered() == 0; }));
+    RunSeconds(0.3);
   }
 
   void UseGraph() const {

@@ -4,6 +4,9 @@
 //   pvp length SECONDS       the length of later matches (60 by default)
 //   pvp load SECONDS         how long a room waits for both sides to load (15 by default)
 //   pvp end                  ends every match under way by its scores, as its clock running out would
+//   pvp end decided          ends, by its scores, every match under way in which a side that has scored and has no
+//                            aircraft left trails the other; prints how many it ended. A test that polls it decides
+//                            the result by what happened in the match rather than by when its clock runs out
 //   pvp set CODE {"trophy"}  changes a player's standing
 import {readFileSync} from 'node:fs';
 
@@ -203,6 +206,14 @@ export default function(peer) {
   peer.command('pvp', (what, value, data) => {
     if (what === 'length' || what === 'load') settings[what] = Number(value);
     if (what === 'set') Object.assign(standing(Number(value)), data);
+    if (what === 'end' && value === 'decided') {
+      const decided = [...rooms].filter(room => room.endsAt && room.sides.some(side => {
+        const other = room.sides.find(each => each !== side);
+        return !side.live && side.score > 0 && side.score < other.score;
+      }));
+      decided.forEach(room => finish(room));
+      return decided.length;
+    }
     if (what === 'end') for (const room of [...rooms]) if (room.endsAt) finish(room);
     return {settings, standings: Object.fromEntries(standings), rooms: rooms.size, searching: queue.map(codeOf)};
   });

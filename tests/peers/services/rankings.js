@@ -1,6 +1,7 @@
 // The rankings: a fixed field of players for each type and scope, the player's own row, and the friends that a social
 // login names. "rankings delay SECONDS", "rankings garbage" and "rankings silent" make its replies slow, malformed or
-// absent; "rankings cut" ends every name of the field with half of an emoji, as a server does that cuts names to a
+// absent; "rankings hold" keeps each reply back until "rankings release" sends all that it kept, so that a test sees
+// what the game shows while it waits however slow the machine; "rankings cut" ends every name of the field with half of an emoji, as a server does that cuts names to a
 // length in UTF-16; "rankings normal" undoes them.
 const NAMES = ['Ana Ñúñez', 'Bảo Trần', 'Maximilian Alexander von Hohenberg-Wittelsbach', 'Zoë Ørsted', 'Kenji 佐藤',
   'Olu Adébáyọ̀', 'Lena', 'Rafael Peña', 'Ivy', 'Søren Kierkegaard-Jensen', 'Ming', 'Amélie Dubois'];
@@ -10,6 +11,7 @@ export default function(peer) {
   const friendsOf = new Map();  // by the player's code: social ids
   let mode = 'normal';
   let delay = 0;
+  let held = null;  // the replies kept back while holding
   const sent = [];
 
   function row(index, type, scope) {
@@ -38,7 +40,9 @@ export default function(peer) {
     if (mode === 'cut') rankInfos.forEach(info => { info.name += '\u{1F680}'.slice(0, 1); });
     let reply = {rankInfos, rankInfo, type, scope};
     if (mode === 'garbage') reply = {rankInfos: 'none', rankInfo: [1, 2], type: String(type), scope};
-    setTimeout(() => { sent.push({type, scope, connected: socket.connected}); socket.emit('cs_get_leaderboard', reply); }, delay * 1000);
+    const send = () => { sent.push({type, scope, connected: socket.connected}); socket.emit('cs_get_leaderboard', reply); };
+    if (held) held.push(send);
+    else setTimeout(send, delay * 1000);
   });
 
   peer.on('cs_connect_facebook', (socket, {fbId, friends}) => {
@@ -50,7 +54,14 @@ export default function(peer) {
   peer.command('rankings', (what, value) => {
     if (what === 'sent') return sent;
     if (what === 'delay') delay = Number(value);
+    else if (what === 'hold') held ??= [];
+    else if (what === 'release') {
+      const kept = held ?? [];
+      held = null;
+      kept.forEach(send => send());
+      return kept.length;
+    }
     else if (['normal', 'garbage', 'silent', 'cut'].includes(what)) mode = what;
-    else throw new Error(`rankings ${TYPE_NAMES.join('|')}: delay, normal, garbage, silent or cut`);
+    else throw new Error(`rankings ${TYPE_NAMES.join('|')}: delay, hold, release, normal, garbage, silent or cut`);
   });
 }

@@ -1,4 +1,6 @@
 // Checks of the screen and of the log.
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 #include "Command.h"
@@ -7,6 +9,8 @@
 #include "Engine/Scene/Scenes.h"
 #include "Run.h"
 #include "Sight.h"
+#include "Stage.h"
+#include "Support/Patience.h"
 #include "Target.h"
 
 namespace Playtest {
@@ -100,6 +104,38 @@ const Command text("expect text", RunningGame, [](Words& words) {
     throw Failure('"' + expected + '"', found ? '"' + *found + '"' : "no label on " + object.Path());
 });
 
+// until text TARGET TEXT: runs until the target reads so, such as a label that a server's reply fills in.
+const Command untilText("until text", RunningGame, [](Words& words) {
+  const Target target(words);
+  const std::string expected = words.Text();
+  std::optional<std::string> found;
+  const auto reads = [&] {
+    const std::vector<Engine::Ref<Engine::Object>> named = target.Matches();
+    found = named.empty() ? std::nullopt : LabelWithin(target.Any());
+    return found == expected;
+  };
+  if (!Stage::RunUntil(reads, Patience::Seconds()))
+    throw Failure('"' + expected + '"', found ? '"' + *found + '"' : "no label on " + target.Text());
+});
+
+// until text above TARGET N [SECONDS]: runs until the target reads a number above N, such as a score that the other
+// player of a match sends, whose value no script can know.
+const Command untilTextAbove("until text above", RunningGame, [](Words& words) {
+  const Target target(words);
+  const double limit = words.Number();
+  const double seconds = words.NumberOr(Patience::Seconds());
+  std::optional<std::string> found;
+  const auto exceeds = [&] {
+    found = target.Matches().empty() ? std::nullopt : LabelWithin(target.Any());
+    if (!found) return false;
+    char* end = nullptr;
+    const double number = std::strtod(found->c_str(), &end);
+    return end != found->c_str() && *end == '\0' && number > limit;
+  };
+  if (!Stage::RunUntil(exceeds, seconds))
+    throw Failure(fmt::format("a number above {}", limit), found ? '"' + *found + '"' : "no label on " + target.Text());
+});
+
 const Command field("expect field", RunningGame, [](Words& words) {
   const Engine::Value found = Target(words).FieldValue();
   const Engine::Value expected = words.Json();
@@ -120,6 +156,14 @@ const Command logs("expect logs", Nothing, [](Words& words) {
   const std::string wanted = words.Word();
   const long count = words.Integer();
   if (TimesLogged(wanted) != count) throw Failure(std::to_string(count), std::to_string(TimesLogged(wanted)));
+});
+
+// until log TEXT: runs until the log holds the text, such as a reply that the game drops with a warning and that
+// changes nothing on the screen.
+const Command untilLog("until log", RunningGame, [](Words& words) {
+  const std::string wanted = words.Text();
+  if (!Stage::RunUntil([&] { return IsLogged(wanted); }, Patience::Seconds()))
+    throw Failure("a log line with \"" + wanted + '"', "none");
 });
 
 const Command noLog("expect no log", Nothing, [](Words& words) {

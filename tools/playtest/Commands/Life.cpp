@@ -4,14 +4,13 @@
 #include "Engine/Time/Clock.h"
 #include "Run.h"
 #include "Stage.h"
+#include "Support/Patience.h"
 #include "Target.h"
 
 namespace Playtest {
 namespace {
 
 using enum Command::Needs;
-
-constexpr double kDefaultLimit = 30;
 
 const Command launch("launch", Nothing, [](Words& words) { Stage::Launch(words.AtEnd() ? "" : words.Word()); });
 const Command quit("quit", RunningGame, [](Words&) { Stage::Quit(); });
@@ -39,21 +38,21 @@ const Command wait("wait", RunningGame, [](Words& words) { Stage::RunSeconds(wor
 
 const Command untilScene("until scene", RunningGame, [](Words& words) {
   const std::string name = words.Word();
-  if (!Stage::RunUntil([&] { return Engine::Scenes::ActiveName() == name; }, words.NumberOr(kDefaultLimit))) {
+  if (!Stage::RunUntil([&] { return Engine::Scenes::ActiveName() == name; }, words.NumberOr(Patience::Seconds()))) {
     throw Failure("scene " + name, "still " + Engine::Scenes::ActiveName());
   }
 });
 
 const Command untilVisible("until visible", RunningGame, [](Words& words) {
   const Target target(words);
-  if (!Stage::RunUntil([&] { return static_cast<bool>(target.Visible()); }, words.NumberOr(kDefaultLimit))) {
+  if (!Stage::RunUntil([&] { return static_cast<bool>(target.Visible()); }, words.NumberOr(Patience::Seconds()))) {
     throw Failure(target.Text() + " to show", target.Absence());
   }
 });
 
 const Command untilHidden("until hidden", RunningGame, [](Words& words) {
   const Target target(words);
-  if (!Stage::RunUntil([&] { return !target.Visible(); }, words.NumberOr(kDefaultLimit))) {
+  if (!Stage::RunUntil([&] { return !target.Visible(); }, words.NumberOr(Patience::Seconds()))) {
     throw Failure(target.Text() + " to go", "it still there");
   }
 });

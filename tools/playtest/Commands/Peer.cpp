@@ -14,6 +14,7 @@
 #include "Platform/Device/Links.h"
 #include "Run.h"
 #include "Stage.h"
+#include "Support/Patience.h"
 
 namespace Playtest {
 namespace {
@@ -25,7 +26,7 @@ Peer ThePeer() { return Peer(Run::Current().scratchFolder + "/peer"); }
 
 /// Like `Stage::RunUntil`, but by the real clock, which is the one that the peer works by.
 bool Await(const std::function<bool()>& condition) {
-  const auto limit = std::chrono::steady_clock::now() + 20s;
+  const auto limit = Patience::Deadline();
   while (!condition()) {
     if (std::chrono::steady_clock::now() > limit) return false;
     std::this_thread::sleep_for(2ms);
@@ -67,6 +68,18 @@ const Command untilOnline("until online", RunningGame, [](Words&) {
 });
 const Command untilOffline("until offline", RunningGame, [](Words&) {
   if (!Await([] { return !TesNet::NetManager::Instance().IsOnline(); })) throw Failure("no session", "one");
+});
+
+// The game's client logs an event that it does not know, and events keep their order: once a mark that the peer sends
+// now is logged, all that it sent before has been handled, also what changed nothing that a script could wait for.
+const Command untilCaughtUp("until caught up", RunningGame, [](Words&) {
+  const std::string mark = fmt::format("mark_{}_", Run::Current().carried->marks++);
+  ThePeer().Ask("emit " + mark);
+  const auto logged = [&] {
+    return std::ranges::any_of(Run::Current().Read("log"),
+                               [&](const std::string& line) { return line.find(mark) != line.npos; });
+  };
+  if (!Await(logged)) throw Failure("the game to have the peer's " + mark, "it has not come");
 });
 
 const Command expectLink("expect link", RunningGame, [](Words& words) {
