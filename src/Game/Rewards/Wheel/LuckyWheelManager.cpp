@@ -57,7 +57,9 @@ void LuckyWheelManager::CollectReward(int index) {
   gems ? GameUnit::Instance()->AddGem(prize.values) : GameUnit::Instance()->AddModule(prize.values);
   if (iconRewardSpin && index < static_cast<int>(listImageReward.size()))
     iconRewardSpin->SetSprite(listImageReward[index]);
-  LogManager::LogResource("source", "supply_luckywheel", std::to_string(index), gems ? "gem" : "module", prize.values,
+  LogManager::LogResource(ResourceConstants::FLOWTYPE_SOURCE, ResourceConstants::ITEM_SUPPLY_LUCKYWHEEL,
+                          std::to_string(index),
+                          gems ? ResourceConstants::CURRENCY_GEM : ResourceConstants::CURRENCY_MODULE, prize.values,
                           ClientDataCache::OpenLevelNormal());
   if (textRewardSpin) textRewardSpin->SetNumber(prize.values);
   KivManager::Instance()->OpenPopup(popupRewardSpin);
