@@ -123,6 +123,32 @@ TEST_F(SuppliesTest, ABoxPaysTheFirstRowWhoseRunningTotalReachesItsRoll) {
   }
 }
 
+// The roll walks a row a frame, and a popup hidden before the walk reaches the won row pays nothing.
+TEST_F(SuppliesTest, ABoxPaysOnTheFrameItsWalkReachesTheWonRowAndNotOnceHidden) {
+  OpenMenu();
+  KivManager::Instance()->OpenPopup("LuckyBoxReward");
+  RunSeconds(1);
+  const auto popup = The<LuckyBoxRewardUI>();
+  popup->data.rewardNormalBox = {
+      {50, 1, 1, LuckyBoxType::Gold}, {30, 1, 1, LuckyBoxType::Gem}, {20, 1, 1, LuckyBoxType::Module}};
+  const int modules = Wallet()->ModuleNumber();
+  constexpr int kRollOfTheLastRow = 99;
+
+  Engine::Random::Seed(SeedWhoseFirstRollIs(kRollOfTheLastRow));
+  popup->ReceivedRewardNormalBox();
+  RunFrames(2);
+  EXPECT_EQ(Wallet()->ModuleNumber(), modules);  // two rows walked, the third not yet
+  RunFrames(1);
+  EXPECT_EQ(Wallet()->ModuleNumber(), modules + 1);
+
+  Engine::Random::Seed(SeedWhoseFirstRollIs(kRollOfTheLastRow));
+  popup->ReceivedRewardNormalBox();
+  RunFrames(2);
+  popup->Owner().SetActive(false);
+  RunSeconds(0.5);
+  EXPECT_EQ(Wallet()->ModuleNumber(), modules + 1);
+}
+
 TEST_F(SuppliesTest, ASecondTapWhileABoxOpensSpendsNoSecondTicket) {
   Wallet()->AddNormalBox(2);
   OpenMenu();
