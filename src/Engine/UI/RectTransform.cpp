@@ -67,11 +67,6 @@ void RectTransform::SetParent(Ref<Object> parent, Keep keep) {
   }
 }
 
-Bounds RectTransform::BoundsInParent() const {
-  const Bounds local = LocalBounds();
-  return {local.min + Owner().LocalPosition(), local.max + Owner().LocalPosition()};
-}
-
 Bounds RectTransform::ScreenBounds() const { return Mapped(Canvas::ToScreen(Owner()), LocalBounds()); }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 point) const { return Canvas::ToScreen(Owner()).Inverse().Point(point); }

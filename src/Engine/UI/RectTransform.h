@@ -54,7 +54,6 @@ class RectTransform final : public Component {
 
   /// The rectangle in the object's own space, and in its parent's, scale and angle aside.
   Bounds LocalBounds() const { return {-size_ * Pivot(), size_ * (1.0f - Pivot())}; }
-  Bounds BoundsInParent() const;
   /// Moves it so that its lower left corner is at that point of the parent's space.
   void PlaceCorner(Vec2 corner) { Owner().SetLocalPosition(corner + size_ * Pivot()); }
 

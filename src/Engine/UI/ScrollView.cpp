@@ -50,12 +50,6 @@ Vec2 ScrollView::NormalizedPosition() const {
   return position;
 }
 
-void ScrollView::SetNormalizedPosition(Vec2 position) {
-  for (const int axis : {0, 1}) {
-    if (Includes(direction, axis)) ScrollAxis(axis, position[axis]);
-  }
-}
-
 void ScrollView::OnAssembled() {
   Widget::OnAssembled();
   if (!Owner().Get<Mask>()) Owner().Add<Mask>();

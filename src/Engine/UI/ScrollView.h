@@ -14,7 +14,6 @@ class ScrollView : public Widget, public DragHandler {
 
   /// From (0, 0), showing the content's bottom left, to (1, 1), showing its top right.
   Vec2 NormalizedPosition() const;
-  void SetNormalizedPosition(Vec2 position);
   float HorizontalPosition() const { return NormalizedPosition().x; }
   float VerticalPosition() const { return NormalizedPosition().y; }
   void SetHorizontalPosition(float position) { ScrollAxis(0, position); }

@@ -49,12 +49,6 @@ void Slider::SetValueWithoutNotify(float value) {
   ShowValue();
 }
 
-void Slider::SetRange(float min, float max) {
-  min_ = min;
-  max_ = max;
-  SetValue(value_);
-}
-
 float Slider::NormalizedValue() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0; }
 
 void Slider::OnPointerDown(const PointerEvent& event) {

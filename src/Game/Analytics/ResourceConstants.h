@@ -26,6 +26,8 @@ inline constexpr std::string_view ITEM_ACHIEVEMENT = "achievement";
 inline constexpr std::string_view ITEM_PLAY_COMPLETE_LEVEL = "play_complete_level";
 inline constexpr std::string_view ITEM_PLAY_COMPLETE_LEVEL_MULTIPLY = "play_complete_level_multiply";
 inline constexpr std::string_view ITEM_PLAY_MODE = "play_mode";
+/// The hourly reward's gold, which the game pays on top of the countdown.
+inline constexpr std::string_view ITEM_TIME_REWARD = "time_reward";
 
 inline constexpr std::string_view ITEM_SUPPLY_GEMGOLD_ID = "gemgold";
 inline constexpr std::string_view ITEM_PLAY_ASSAULT_ID = "assault";

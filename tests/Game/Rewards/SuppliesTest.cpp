@@ -1,7 +1,9 @@
+#include <array>
 #include <stdexcept>
 
 #include <gmock/gmock.h>
 
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Schema.h"
 #include "Engine/Motion/Pool.h"
 #include "Engine/Scene/Scenes.h"
@@ -70,6 +72,12 @@ class SuppliesTest : public GameTest {
   }
   static Engine::Ref<GameUnit> Wallet() { return GameUnit::Instance(); }
   static bool Shown(const std::string& path) { return Named(path)->IsActive(); }
+  /// A seed whose first draw is `roll` on the box's 1 to 99.
+  static uint64_t SeedWhoseFirstRollIs(int roll) {
+    uint64_t seed = 1;
+    while (Engine::RandomSource(seed).Range(1, 100) != roll) ++seed;
+    return seed;
+  }
 };
 
 }  // namespace
@@ -80,6 +88,65 @@ TEST_F(SuppliesTest, ABoxRowPaysCraftsToTheAircraftOfItsPlaceInTheList) {
   EXPECT_EQ(AirCraftHandler::Instance()->GetAirCraft(AirCraftKind::Aircraft_08).currentCraft, before + 4);
   LuckyBoxRewardUI::RewardPlayer(LuckyBoxType::Ticket, 2, 7);
   EXPECT_EQ(Wallet()->SpinTicketNumber(), 2);
+}
+
+// The popup's roll on 1 to 99 goes to the first row whose running total reaches it, and past them all to none.
+TEST_F(SuppliesTest, ABoxPaysTheFirstRowWhoseRunningTotalReachesItsRoll) {
+  OpenMenu();
+  KivManager::Instance()->OpenPopup("LuckyBoxReward");
+  RunSeconds(1);  // what its own opening rolled is paid by now
+  const auto popup = The<LuckyBoxRewardUI>();
+  const std::vector<UnstableRewardItem> rows = {
+      {50, 1, 1, LuckyBoxType::Gold}, {30, 1, 1, LuckyBoxType::Gem}, {20, 1, 1, LuckyBoxType::Module}};
+  const std::vector<UnstableRewardItem> shortRows = {{10, 1, 1, LuckyBoxType::Gold}, {10, 1, 1, LuckyBoxType::Gem}};
+  const auto balances = [] {
+    return std::array{Wallet()->StarNumber(), Wallet()->GemNumber(), Wallet()->ModuleNumber()};
+  };
+  const struct {
+    const std::vector<UnstableRewardItem>& rows;
+    int roll;
+    std::array<int, 3> paid;  // gold, gems, modules
+  } cases[] = {
+      {rows, 1, {1, 0, 0}},  {rows, 50, {1, 0, 0}},      {rows, 51, {0, 1, 0}},
+      {rows, 99, {0, 0, 1}}, {shortRows, 20, {0, 1, 0}}, {shortRows, 21, {0, 0, 0}},
+  };
+  for (const auto& check : cases) {
+    SCOPED_TRACE(check.roll);
+    popup->data.rewardNormalBox = check.rows;
+    const auto before = balances();
+    Engine::Random::Seed(SeedWhoseFirstRollIs(check.roll));
+    popup->ReceivedRewardNormalBox();
+    RunSeconds(0.5);
+    const auto after = balances();
+    EXPECT_EQ((std::array{after[0] - before[0], after[1] - before[1], after[2] - before[2]}), check.paid);
+    EXPECT_TRUE(popup->btnClaim->Owner().IsActive());
+  }
+}
+
+// The roll walks a row a frame, and a popup hidden before the walk reaches the won row pays nothing.
+TEST_F(SuppliesTest, ABoxPaysOnTheFrameItsWalkReachesTheWonRowAndNotOnceHidden) {
+  OpenMenu();
+  KivManager::Instance()->OpenPopup("LuckyBoxReward");
+  RunSeconds(1);
+  const auto popup = The<LuckyBoxRewardUI>();
+  popup->data.rewardNormalBox = {
+      {50, 1, 1, LuckyBoxType::Gold}, {30, 1, 1, LuckyBoxType::Gem}, {20, 1, 1, LuckyBoxType::Module}};
+  const int modules = Wallet()->ModuleNumber();
+  constexpr int kRollOfTheLastRow = 99;
+
+  Engine::Random::Seed(SeedWhoseFirstRollIs(kRollOfTheLastRow));
+  popup->ReceivedRewardNormalBox();
+  RunFrames(2);
+  EXPECT_EQ(Wallet()->ModuleNumber(), modules);  // two rows walked, the third not yet
+  RunFrames(1);
+  EXPECT_EQ(Wallet()->ModuleNumber(), modules + 1);
+
+  Engine::Random::Seed(SeedWhoseFirstRollIs(kRollOfTheLastRow));
+  popup->ReceivedRewardNormalBox();
+  RunFrames(2);
+  popup->Owner().SetActive(false);
+  RunSeconds(0.5);
+  EXPECT_EQ(Wallet()->ModuleNumber(), modules + 1);
 }
 
 TEST_F(SuppliesTest, ASecondTapWhileABoxOpensSpendsNoSecondTicket) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Describe.h"
 #include "Engine/Time/Tweens.h"
+#include "Game/Analytics/ResourceConstants.h"
 #include "Game/Foundation/Data/Claim.h"
 #include "Game/Foundation/Data/GameUnit.h"
 #include "Game/Foundation/Data/Records.h"
@@ -112,7 +113,7 @@ void AchievementHandler::ClaimAchivement(AchievementType kind) {
   AchievementImp& achievement = achievements.at(IndexOf(kind));
   const Claim claim{.inGems = achievement.PaysGems(),
                     .amount = achievement.RewardAmount(),
-                    .itemType = "achievement",
+                    .itemType = ResourceConstants::ITEM_ACHIEVEMENT,
                     .itemId = Engine::EnumName(kind),
                     .changeType = "COIN_CHANGE_CLAIM_ACHIEVEMENT"};
   ++achievement.level;

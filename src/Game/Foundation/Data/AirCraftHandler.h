@@ -66,7 +66,8 @@ class AirCraftHandler : public PersistentSingleton<AirCraftHandler> {
   bool IsUnlockAircraftAt(int index);
   /// The special event's aircraft does not count.
   bool IsUnlockAllAircaft();
-  /// The last locked one among the first `numberCraft` aircraft, or -1.
+  /// The highest locked aircraft from index `numberCraft` - 2 (- 1 with `includeLast`) down to 1, or -1. The first
+  /// aircraft is looked at only when the scan starts there.
   int GetLargestAircraftLocked(int numberCraft, bool includeLast);
 
   int GetCurrentPlaneCraft(AirCraftKind kind);

@@ -1,6 +1,7 @@
 #include "Game/Foundation/Data/DailyQuestHandler.h"
 
 #include "Engine/Scene/Describe.h"
+#include "Game/Analytics/ResourceConstants.h"
 #include "Game/Foundation/Data/Claim.h"
 #include "Game/Foundation/Data/Records.h"
 #include "Game/Foundation/Tables/RewardSheets.h"
@@ -102,7 +103,7 @@ void DailyQuestHandler::ClaimQuest(DailyQuestType kind) {
   const DailyQuestSheet& row = DailyQuestSheet::Get(index);
   const Claim claim{.inGems = row.gemReward != 0,
                     .amount = GetRewardDailyQuest(kind),
-                    .itemType = "quest",
+                    .itemType = ResourceConstants::ITEM_QUEST,
                     .itemId = Engine::EnumName(kind),
                     .changeType = "COIN_CHANGE_TYPE_CLAIM_DAILY_QUEST"};
   quest.isClaim = true;

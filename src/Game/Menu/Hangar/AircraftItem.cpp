@@ -169,7 +169,8 @@ void AircraftItem::ActiveBuyPlaneByGem() {
   const int price = aircraft.gemToBuy;
   if (!wallet->MinusGem(price)) return;
   UnlockPlane();
-  LogManager::LogResource("sink", "buy_aircraft", Engine::EnumName(kind), "gem", price,
+  LogManager::LogResource(ResourceConstants::FLOWTYPE_SINK, ResourceConstants::ITEM_BUY_AIRCRAFT,
+                          Engine::EnumName(kind), ResourceConstants::CURRENCY_GEM, price,
                           ClientDataCache::OpenLevelNormal());
 }
 

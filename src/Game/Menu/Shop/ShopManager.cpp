@@ -1,10 +1,10 @@
 #include "Game/Menu/Shop/ShopManager.h"
 
-#include "Engine/Core/Format.h"
 #include "Engine/Scene/Describe.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/Analytics/LogManager.h"
+#include "Game/Analytics/ResourceGetKey.h"
 #include "Game/Foundation/Data/GameUnit.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Foundation/Tables/ShopSheets.h"
@@ -17,10 +17,11 @@ using Vuzad::Data::GameUnit;
 namespace {
 
 /// Both logs of an exchange: what came in, then the gems that went out.
-void LogExchange(const std::string& itemId, const char* currency, int received, int gemsPaid) {
+void LogExchange(const std::string& itemId, std::string_view currency, int received, int gemsPaid) {
+  using namespace ResourceConstants;
   const int level = ClientDataCache::OpenLevelNormal();
-  LogManager::LogResource("source", "shop_exchange", itemId, currency, received, level);
-  LogManager::LogResource("sink", "shop_exchange", itemId, "gem", gemsPaid, level);
+  LogManager::LogResource(FLOWTYPE_SOURCE, ITEM_SHOP_EXCHANGE, itemId, currency, received, level);
+  LogManager::LogResource(FLOWTYPE_SINK, ITEM_SHOP_EXCHANGE, itemId, CURRENCY_GEM, gemsPaid, level);
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ void ShopManager::ExchangeGemToStar(int index) {
   PopUpNotificationDoiGem->SetActive(true);
   if (isSpawnUI) FlyGold(index);
   StarReceived->SetNumber(row.goldNumber);
-  LogExchange(Engine::Format("gold_{0:D2}", index), "gold", row.goldNumber, row.gemNumber);
+  LogExchange(ResourceGetKey::GetIDGoldExchange(index), ResourceConstants::CURRENCY_GOLD, row.goldNumber,
+              row.gemNumber);
 }
 
 void ShopManager::ExchangeGemToModule(int index) {
@@ -88,7 +90,8 @@ void ShopManager::ExchangeGemToModule(int index) {
   GameUnit::Instance()->AddModule(row.moduleNumber);
   dialogNofticationExchangeModule->SetActive(true);
   moduleReceived->SetNumber(row.moduleNumber);
-  LogExchange(Engine::Format("module_{0:D2}", index), "module", row.moduleNumber, row.gemNumber);
+  LogExchange(ResourceGetKey::GetIDModuleExchange(index), ResourceConstants::CURRENCY_MODULE, row.moduleNumber,
+              row.gemNumber);
 }
 
 void ShopManager::FlyGold(int index) const {

@@ -116,7 +116,7 @@ void PlayerInfo::OnLoginSucceeded() {
   AccountLinking::SendFriends(this);
 }
 
-// Kept for the content; nothing starts it.
+// Nothing starts it, and no content can: it is not one of the described operations.
 Engine::Routine PlayerInfo::ReloadLeaderboardSoon() {
   co_await Engine::Seconds(0.1);
   if (const auto rankings = UILocalRanking::instance) rankings->ReloadLeaderboard();

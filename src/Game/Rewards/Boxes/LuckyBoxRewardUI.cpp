@@ -84,16 +84,14 @@ Engine::Routine LuckyBoxRewardUI::Roll(int box) {
 
   const int roll = Engine::Random::Range(kLowestRoll, kHighestRoll + 1);
   const auto& rows = box == 0 ? data.rewardNormalBox : data.rewardEpicBox;
-  int sum = 0;
-  // One row a frame, so that the popup's own reveal has begun before the prize lands.
-  for (size_t i = 0; i < rows.size(); ++i) {
-    co_await Engine::NextFrame();
-    sum += rows[i].percentage;
-    if (sum >= roll) {
-      Give(rows[i], static_cast<int>(i));
-      break;
-    }
-  }
+  std::vector<int> percentages;
+  for (const auto& row : rows) percentages.push_back(row.percentage);
+  const int won = TimerLuckyBoxInterface::PickWeighted(percentages, roll);
+  // The walk takes a frame a row up to the one won, or all of them when none is, so that the popup's own reveal has
+  // begun before the prize lands.
+  const size_t rowsWalked = won < 0 ? rows.size() : static_cast<size_t>(won) + 1;
+  for (size_t i = 0; i < rowsWalked; ++i) co_await Engine::NextFrame();
+  if (won >= 0) Give(rows[won], won);
   co_await Engine::Seconds(kSummaryDelay);
   OnClickSkipReward();
 }

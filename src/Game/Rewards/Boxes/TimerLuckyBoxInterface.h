@@ -45,6 +45,8 @@ class TimerLuckyBoxInterface : public Corvane::CrvSingleton<TimerLuckyBoxInterfa
 
   /// The first index whose running sum reaches a roll in [0, total). Every weight must be above 0.
   static int GetRandomRewardLuckyBox(const std::vector<int>& values);
+  /// The first index whose running sum reaches `roll`, or -1 when none does. The draw above and the reward popup's roll
+  /// both pick by it.
   static int PickWeighted(const std::vector<int>& values, int roll);
   /// What keeps an entry of `values` from ever coming out of `GetRandomRewardLuckyBox`, or nothing: the rule for a
   /// content field that the draw reads.

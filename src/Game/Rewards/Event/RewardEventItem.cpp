@@ -126,11 +126,13 @@ void RewardEventItem::Pay() {
   switch (type) {
     case RewardType::Stars:
       wallet->AddStar(_value);
-      LogManager::LogResource("source", "event_reward", std::to_string(idItem), "gold", _value, level);
+      LogManager::LogResource(ResourceConstants::FLOWTYPE_SOURCE, ResourceConstants::ITEM_EVENT_REWARD,
+                              std::to_string(idItem), ResourceConstants::CURRENCY_GOLD, _value, level);
       break;
     case RewardType::Gems:
       wallet->AddGem(_value);
-      LogManager::LogResource("source", "event_reward", std::to_string(idItem), "gem", _value, level);
+      LogManager::LogResource(ResourceConstants::FLOWTYPE_SOURCE, ResourceConstants::ITEM_EVENT_REWARD,
+                              std::to_string(idItem), ResourceConstants::CURRENCY_GEM, _value, level);
       break;
     case RewardType::NormalBox:
       wallet->AddNormalBox(_value);

@@ -247,8 +247,10 @@ void FreeGiftTab::OnCompletedRewardedAdsGemGold() {
   GameUnit::Instance()->AddGem(gem);
   GameUnit::Instance()->AddStar(gold);
   const int level = ClientDataCache::OpenLevelNormal();
-  LogManager::LogResource("source", "supply_freegift", "gemgold", "gem", gem, level);
-  LogManager::LogResource("source", "supply_freegift", "gemgold", "gold", gold, level);
+  LogManager::LogResource(ResourceConstants::FLOWTYPE_SOURCE, ResourceConstants::ITEM_SUPPLY_FREEGIFT,
+                          ResourceConstants::ITEM_SUPPLY_GEMGOLD_ID, ResourceConstants::CURRENCY_GEM, gem, level);
+  LogManager::LogResource(ResourceConstants::FLOWTYPE_SOURCE, ResourceConstants::ITEM_SUPPLY_FREEGIFT,
+                          ResourceConstants::ITEM_SUPPLY_GEMGOLD_ID, ResourceConstants::CURRENCY_GOLD, gold, level);
 }
 
 void FreeGiftTab::OnCompletedRewardedAdsNormalBox() {

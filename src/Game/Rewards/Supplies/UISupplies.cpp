@@ -117,8 +117,9 @@ void UISupplies::OnClickBuyLuckyWheelTicket() {
     wallet->MinusStar(_spinTicketPrice);
     wallet->AddSpinTicket(1);
     if (const auto tickets = PoolTicketUI::Instance()) tickets->SpawnTicketLuckyWheel();
-    LogManager::LogResource("sink", "supply_freegift", "supply_luckywheel", "gold", _spinTicketPrice,
-                            ClientDataCache::OpenLevelNormal());
+    LogManager::LogResource(ResourceConstants::FLOWTYPE_SINK, ResourceConstants::ITEM_SUPPLY_FREEGIFT,
+                            ResourceConstants::ITEM_SUPPLY_LUCKYWHEEL, ResourceConstants::CURRENCY_GOLD,
+                            _spinTicketPrice, ClientDataCache::OpenLevelNormal());
   }
   PlaySoundClick();
 }

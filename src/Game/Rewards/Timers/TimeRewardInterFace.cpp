@@ -34,7 +34,8 @@ void TimeRewardInterFace::ClaimReward(int index) {
   reward->ClaimReward(index);
   if (index >= 0 && index < static_cast<int>(prizeGold.size()) && prizeGold[index] > 0) {
     Vuzad::Data::GameUnit::Instance()->AddStar(prizeGold[index]);
-    LogManager::LogResource("source", "time_reward", std::to_string(index), "gold", prizeGold[index],
+    LogManager::LogResource(ResourceConstants::FLOWTYPE_SOURCE, ResourceConstants::ITEM_TIME_REWARD,
+                            std::to_string(index), ResourceConstants::CURRENCY_GOLD, prizeGold[index],
                             ClientDataCache::OpenLevelNormal());
   }
   SoundBase::Play(&SoundBase::Click);

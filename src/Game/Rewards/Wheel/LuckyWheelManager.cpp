@@ -61,7 +61,9 @@ void LuckyWheelManager::CollectReward(int index) {
   if (iconRewardSpin && index < static_cast<int>(listImageReward.size()))
     iconRewardSpin->SetSprite(listImageReward[index]);
   if (tileRewardSpin) tileRewardSpin->SetSprite(gems ? tileGems : tileModules);
-  LogManager::LogResource("source", "supply_luckywheel", std::to_string(index), gems ? "gem" : "module", prize.values,
+  LogManager::LogResource(ResourceConstants::FLOWTYPE_SOURCE, ResourceConstants::ITEM_SUPPLY_LUCKYWHEEL,
+                          std::to_string(index),
+                          gems ? ResourceConstants::CURRENCY_GEM : ResourceConstants::CURRENCY_MODULE, prize.values,
                           ClientDataCache::OpenLevelNormal());
   if (textRewardSpin) textRewardSpin->SetNumber(prize.values);
   KivManager::Instance()->OpenPopup(popupRewardSpin);

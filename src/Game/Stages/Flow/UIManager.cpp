@@ -13,6 +13,7 @@
 #include "Engine/UI/UiTweens.h"
 #include "Game/Ads/AdsManager.h"
 #include "Game/Analytics/FirebaseLogger.h"
+#include "Game/Analytics/ResourceGetKey.h"
 #include "Game/Corvane/Core/Fu.h"
 #include "Game/Corvane/Core/LevelManagerCore.h"
 #include "Game/Corvane/Core/QuickAccess/Player.h"
@@ -411,7 +412,7 @@ void UIManager::LogToServer() {
   const int difficulty = mode == 1 || mode == 2 ? mode : 0;
   const int duration = Engine::RoundToInt(static_cast<float>(Engine::Time::Now() - _timeStart));
   LogManager::LogLevel(ShowPopUpChoose::openLevel, ClientDataCache::LevelHighest(difficulty),
-                       static_cast<LevelDifficulty>(difficulty), duration, passLevelStatus, "");
+                       ResourceGetKey::GetLevelDifficulty(difficulty), duration, passLevelStatus, "");
 }
 
 void UIManager::LogPlayTime() const { FirebaseLogger::LogPlayTime(Engine::Scenes::ActiveName(), timerPlay); }

@@ -17,11 +17,11 @@ using ExtendConstKey::RewardType;
 std::string_view LoggedCurrency(RewardType type) {
   switch (type) {
     case RewardType::Stars:
-      return "gold";
+      return ResourceConstants::CURRENCY_GOLD;
     case RewardType::Gems:
-      return "gem";
+      return ResourceConstants::CURRENCY_GEM;
     case RewardType::Modules:
-      return "module";
+      return ResourceConstants::CURRENCY_MODULE;
     default:
       return {};
   }
@@ -60,8 +60,10 @@ void ItemModeReward::TriggerReward() {
     // Named after the popup that pays, whichever mode was played last.
     const auto popup = Owner().GetInParents<UIMode>();
     const bool assault = popup && popup->IsAssault();
-    LogManager::LogResource("source", "play_mode", assault ? "assault" : "intercept", currency, _value,
-                            ClientDataCache::OpenLevelNormal());
+    LogManager::LogResource(
+        ResourceConstants::FLOWTYPE_SOURCE, ResourceConstants::ITEM_PLAY_MODE,
+        assault ? ResourceConstants::ITEM_PLAY_ASSAULT_ID : ResourceConstants::ITEM_PLAY_INTERCEPT_ID, currency, _value,
+        ClientDataCache::OpenLevelNormal());
   }
   FlyToTheCounter();
   SetRewarded();

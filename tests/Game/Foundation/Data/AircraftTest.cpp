@@ -94,6 +94,11 @@ TEST_F(AircraftTest, OwningAllFollowsTheRecordsAndIgnoresTheEventAircraft) {
   EXPECT_FALSE(Hangar()->IsUnlockAllAircaft());
   EXPECT_EQ(Hangar()->GetLargestAircraftLocked(10, false), -1);
   EXPECT_EQ(Hangar()->GetLargestAircraftLocked(10, true), 9);
+  // The first aircraft is looked at only when the scan starts there.
+  Hangar()->GetAirCraft(AirCraftKind::F38Lighting).isUnlocked = false;
+  EXPECT_EQ(Hangar()->GetLargestAircraftLocked(9, true), -1);
+  EXPECT_EQ(Hangar()->GetLargestAircraftLocked(1, true), 0);
+  Hangar()->GetAirCraft(AirCraftKind::F38Lighting).isUnlocked = true;
 
   Hangar()->UnlockAirCraft(Aircraft_09);
   Hangar()->GetAirCraft(Osprey).isUnlocked = false;

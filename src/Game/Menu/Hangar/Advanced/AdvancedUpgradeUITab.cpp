@@ -109,12 +109,12 @@ bool AdvancedUpgradeUITab::CheckConditionBlink() const {
          (modulePrice != 0 && wallet->ModuleNumber() >= modulePrice);
 }
 
-void AdvancedUpgradeUITab::Buy(int price, int balance, bool (*spend)(int), const char* currency,
+void AdvancedUpgradeUITab::Buy(int price, int balance, bool (*spend)(int), std::string_view currency,
                                Engine::Ref<Engine::Popup> refusal) {
   if (price != 0 && balance >= price && spend(price)) {
     ActiveUpgrade();
-    LogManager::LogResource("sink", "advanced_upgrade", Engine::EnumName(advancedKind), currency, price,
-                            ClientDataCache::OpenLevelNormal());
+    LogManager::LogResource(ResourceConstants::FLOWTYPE_SINK, ResourceConstants::ITEM_UPGRADE_ADVANCED,
+                            Engine::EnumName(advancedKind), currency, price, ClientDataCache::OpenLevelNormal());
   } else {
     KivManager::Instance()->OpenPopup(refusal);
   }
@@ -122,11 +122,12 @@ void AdvancedUpgradeUITab::Buy(int price, int balance, bool (*spend)(int), const
 }
 
 void AdvancedUpgradeUITab::ClickButtonUpgradePriceGem() {
-  Buy(gemPrice, GameUnit::Instance()->GemNumber(), SpendGems, "gem", menuAdvancedUpgrade->popupNotEnoughGem);
+  Buy(gemPrice, GameUnit::Instance()->GemNumber(), SpendGems, ResourceConstants::CURRENCY_GEM,
+      menuAdvancedUpgrade->popupNotEnoughGem);
 }
 
 void AdvancedUpgradeUITab::ClickButtonUpgradePriceModule() {
-  Buy(modulePrice, GameUnit::Instance()->ModuleNumber(), SpendModules, "module",
+  Buy(modulePrice, GameUnit::Instance()->ModuleNumber(), SpendModules, ResourceConstants::CURRENCY_MODULE,
       menuAdvancedUpgrade->popupNotEnoughModule);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "Engine/Render/Sprite.h"
@@ -54,7 +55,7 @@ class AdvancedUpgradeUITab : public Engine::Component {
   void SetButtonTypePrice();
   void ActiveUpgrade();
   /// Pays `price` with `spend` when the balance allows, else opens `refusal`.
-  void Buy(int price, int balance, bool (*spend)(int), const char* currency, Engine::Ref<Engine::Popup> refusal);
+  void Buy(int price, int balance, bool (*spend)(int), std::string_view currency, Engine::Ref<Engine::Popup> refusal);
 
   Engine::Ref<Engine::ColorEffect> buttonEfx;
 };

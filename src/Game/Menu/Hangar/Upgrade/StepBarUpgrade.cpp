@@ -174,7 +174,9 @@ Engine::Routine StepBarUpgrade::Pay() {
     list->ActiveParticlePlane();
   }
   if (gold ? !wallet->MinusStar(price) : !wallet->MinusGem(price)) co_return;
-  LogManager::LogResource("sink", "upgrade_aircraft", Engine::EnumName(typeUpgrade), gold ? "gold" : "gem", price,
+  LogManager::LogResource(ResourceConstants::FLOWTYPE_SINK, ResourceConstants::ITEM_UPGRADE_AIRCRAFT,
+                          Engine::EnumName(typeUpgrade),
+                          gold ? ResourceConstants::CURRENCY_GOLD : ResourceConstants::CURRENCY_GEM, price,
                           ClientDataCache::OpenLevelNormal());
   upgradeData.Upgrade();
   SoundBase::Play(gold ? &SoundBase::upgradeClickStar : &SoundBase::upgradeClickGem);

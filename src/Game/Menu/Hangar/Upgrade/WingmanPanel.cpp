@@ -103,7 +103,8 @@ void WingmanPanel::OnClickBuyWingmanByGem() {
     } else if (wallet->MinusGem(buy_wingman_gems)) {
       handler->UnlockWingmanKind(Index());
       ShowOwned();
-      LogManager::LogResource("sink", "buy_wingman", handler->GetCurrentAircraft().name, "gem", buy_wingman_gems,
+      LogManager::LogResource(ResourceConstants::FLOWTYPE_SINK, ResourceConstants::ITEM_BUY_WINGMAN,
+                              handler->GetCurrentAircraft().name, ResourceConstants::CURRENCY_GEM, buy_wingman_gems,
                               ClientDataCache::OpenLevelNormal());
     }
   }
