@@ -12,7 +12,6 @@
 #include "Engine/UI/AnimatedView.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/Localization.h"
 #include "Engine/UI/Text.h"
 #include "Game/Ads/AdsManager.h"
 #include "Game/Analytics/LogManager.h"
@@ -97,8 +96,8 @@ void FreeGiftTab::OnWake() {
   const auto& last = FreeGiftSheet::Get(FreeGiftSheet::Count() - 1);
   maxGold = last.maxGold;
   maxGem = last.maxGem;
-  if (upToGold) upToGold->SetText(Engine::Format(Engine::Localization::Get("supply_freegift_upto"), maxGold));
-  if (upToGem) upToGem->SetText(Engine::Format(Engine::Localization::Get("supply_freegift_upto"), maxGem));
+  if (upToGold) upToGold->SetTerm("supply_freegift_upto", {std::to_string(maxGold)});
+  if (upToGem) upToGem->SetTerm("supply_freegift_upto", {std::to_string(maxGem)});
 }
 
 void FreeGiftTab::OnEnable() {
