@@ -5,6 +5,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/UI/Canvas.h"
 #include "Run.h"
 #include "Sight.h"
 #include "Target.h"
@@ -76,6 +77,27 @@ const Command behind("expect behind", RunningGame, [](Words& words) {
   if (!frontShown) throw Failure(front.Text() + " to be visible", front.Absence());
   if (!IsDrawnBehind(*backShown, *frontShown))
     throw Failure(front.Text() + " drawn over " + back.Text(), backShown->Path() + " drawn over " + frontShown->Path());
+});
+
+/// Whether the two have an area in common, beyond touching edges.
+bool Overlap(const Engine::Bounds& a, const Engine::Bounds& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// expect clear TARGET: it shows, and nothing that the player reads or taps lies under any part of it.
+const Command clear("expect clear", RunningGame, [](Words& words) {
+  const Target target(words);
+  const Engine::Ref<Engine::Object> shown = target.Visible();
+  if (!shown) throw Failure(target.Text() + " to be visible", target.Absence());
+  const Engine::Bounds over = *Engine::Canvas::VisibleBounds(*shown);
+  for (const Engine::Ref<Engine::Object>& object : AllObjects()) {
+    if (object->IsWithin(*shown) || shown->IsWithin(*object) || !IsVisible(*object)) continue;
+    if (!LabelOf(*object) && !IsControl(*object)) continue;
+    if (LineageOf(*object).front() != LineageOf(*shown).front()) continue;  // another tree, with an order of its own
+    const std::optional<Engine::Bounds> under = Engine::Canvas::VisibleBounds(*object);
+    if (under && Overlap(over, *under) && IsDrawnBehind(*object, *shown))
+      throw Failure(target.Text() + " over nothing that is read or tapped", "it over " + object->Path());
+  }
 });
 
 // expect centred TARGET1 TARGET2: the middles of what can be seen of the two are the same, to within a unit.
