@@ -122,6 +122,16 @@ const Command text("expect text", RunningGame, [](Words& words) {
     throw Failure('"' + expected + '"', found ? '"' + *found + '"' : "no label on " + object.Path());
 });
 
+// expect text start TARGET TEXT: the label begins with the text, for one that ends in a live count or clock.
+const Command textStart("expect text start", RunningGame, [](Words& words) {
+  const Engine::Object& object = Target(words).Any();
+  const std::string expected = words.Text();
+  const std::optional<std::string> found = LabelWithin(object);
+  if (!found || !found->starts_with(expected))
+    throw Failure("a label that begins \"" + expected + '"',
+                  found ? '"' + *found + '"' : "no label on " + object.Path());
+});
+
 const Command field("expect field", RunningGame, [](Words& words) {
   const Engine::Value found = Target(words).FieldValue();
   const Engine::Value expected = words.Json();
