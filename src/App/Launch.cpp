@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "Engine/Core/Content.h"
 #include "Engine/Core/Variables.h"
@@ -27,11 +30,28 @@ fs::path UsersDataFolder() {
   throw std::runtime_error("There is no home folder to keep saves in. Name a folder with --data.");
 }
 
-// What the player chooses in the game is remembered, and counts for more than the setting.
+constexpr std::string_view kLanguageSetting = "language";
+
+// A language given on the command line, which holds for that run alone.
+std::optional<std::string> runLanguage;
+
+std::optional<std::string> LanguageAmong(const std::vector<std::string>& assignments) {
+  std::optional<std::string> language;
+  for (const std::string_view assignment : assignments) {
+    if (assignment.starts_with(kLanguageSetting) && assignment.substr(kLanguageSetting.size()).starts_with('=')) {
+      language = assignment.substr(kLanguageSetting.size() + 1);
+    }
+  }
+  return language;
+}
+
+// What the player chooses in the game is remembered, and counts for more than settings.yaml; a language given on the
+// command line counts for more than either, for that run, and is not remembered.
 void ChooseLanguage() {
   namespace Localization = Engine::Localization;
   static constexpr std::string_view kChosenKey = "Language";
-  Localization::ChooseLanguage(Platform::Preferences::GetString(kChosenKey, Platform::Settings::Text("language")));
+  Localization::ChooseLanguage(
+      runLanguage.value_or(Platform::Preferences::GetString(kChosenKey, Platform::Settings::Text(kLanguageSetting))));
   Localization::LanguageChanged.Subscribe(
       Engine::kForever, [] { Platform::Preferences::SetString(kChosenKey, Localization::CurrentLanguage()); });
 }
@@ -47,6 +67,7 @@ void OpenFolders(const Options& options) {
   const fs::path data = options.dataFolder.empty() ? UsersDataFolder() : fs::path(options.dataFolder);
   Platform::Settings::LoadFile(data / "settings.yaml");
   for (const std::string& setting : options.settings) Platform::Settings::Assign(setting);
+  runLanguage = LanguageAmong(options.settings);
   AntiCheat::CheckSalt();
   Platform::DataFolder::Open(data);
 }

@@ -58,7 +58,9 @@ void FailOnLoggedError() {
 void OpenStores() {
   WatchStores();
   App::Options options = Run::Current().options;
-  options.settings.insert(options.settings.begin(), "language=en");  // a script reads the same on every machine
+  // A script reads the same on every machine. As the system's language would, this gives way to settings.yaml, to
+  // the language chosen in the game and to `set language=...`.
+  Platform::Settings::Set("language", "en");
   for (const std::string& setting : Run::Current().Read("settings")) options.settings.push_back(setting);
   App::OpenFolders(options);
   HandLinks();

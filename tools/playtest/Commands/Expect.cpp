@@ -7,6 +7,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/UI/Canvas.h"
 #include "Run.h"
 #include "Sight.h"
 #include "Stage.h"
@@ -82,6 +83,27 @@ const Command behind("expect behind", RunningGame, [](Words& words) {
     throw Failure(front.Text() + " drawn over " + back.Text(), backShown->Path() + " drawn over " + frontShown->Path());
 });
 
+/// Whether the two have an area in common, beyond touching edges.
+bool Overlap(const Engine::Bounds& a, const Engine::Bounds& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// expect clear TARGET: it shows, and nothing that the player reads or taps lies under any part of it.
+const Command clear("expect clear", RunningGame, [](Words& words) {
+  const Target target(words);
+  const Engine::Ref<Engine::Object> shown = target.Visible();
+  if (!shown) throw Failure(target.Text() + " to be visible", target.Absence());
+  const Engine::Bounds over = *Engine::Canvas::VisibleBounds(*shown);
+  for (const Engine::Ref<Engine::Object>& object : AllObjects()) {
+    if (object->IsWithin(*shown) || shown->IsWithin(*object) || !IsVisible(*object)) continue;
+    if (!LabelOf(*object) && !IsControl(*object)) continue;
+    if (LineageOf(*object).front() != LineageOf(*shown).front()) continue;  // another tree, with an order of its own
+    const std::optional<Engine::Bounds> under = Engine::Canvas::VisibleBounds(*object);
+    if (under && Overlap(over, *under) && IsDrawnBehind(*object, *shown))
+      throw Failure(target.Text() + " over nothing that is read or tapped", "it over " + object->Path());
+  }
+});
+
 // expect centred TARGET1 TARGET2: the middles of what can be seen of the two are the same, to within a unit.
 const Command centred("expect centred", RunningGame, [](Words& words) {
   constexpr float kTolerance = 1;
@@ -134,6 +156,16 @@ const Command untilTextAbove("until text above", RunningGame, [](Words& words) {
   };
   if (!Stage::RunUntil(exceeds, seconds))
     throw Failure(fmt::format("a number above {}", limit), found ? '"' + *found + '"' : "no label on " + target.Text());
+});
+
+// expect text start TARGET TEXT: the label begins with the text, for one that ends in a live count or clock.
+const Command textStart("expect text start", RunningGame, [](Words& words) {
+  const Engine::Object& object = Target(words).Any();
+  const std::string expected = words.Text();
+  const std::optional<std::string> found = LabelWithin(object);
+  if (!found || !found->starts_with(expected))
+    throw Failure("a label that begins \"" + expected + '"',
+                  found ? '"' + *found + '"' : "no label on " + object.Path());
 });
 
 const Command field("expect field", RunningGame, [](Words& words) {

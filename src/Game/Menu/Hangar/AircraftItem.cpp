@@ -7,7 +7,6 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/ColorEffect.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/Localization.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/Analytics/FirebaseLogger.h"
@@ -100,7 +99,7 @@ void AircraftItem::ShowCraftPrice() {
 
 void AircraftItem::ShowUseButton(bool inUse) {
   buttonSetUse->SetInteractable(!inUse);
-  useText->SetText(Engine::Localization::Get(inUse ? "used" : "use"));
+  useText->SetTerm(inUse ? "used" : "use");
 }
 
 void AircraftItem::SetSelected(bool force) {

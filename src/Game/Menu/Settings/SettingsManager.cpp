@@ -45,6 +45,7 @@ void SettingsManager::Describe(Engine::Schema<SettingsManager>& schema) {
   schema.Operation("SwitchSound", &Self::SwitchSound);
   schema.Operation("SwitchControl", &Self::SwitchControl);
   schema.Operation("SwitchLayout", &Self::SwitchLayout);
+  schema.Operation("SwitchLanguage", &Self::SwitchLanguage);
   schema.Operation("DropHandleSensivity", &Self::DropHandleSensivity);
   schema.Operation("OnClickBtnPrivacy", &Self::OnClickBtnPrivacy);
   schema.Operation("SoundClose", &Self::SoundClose);
@@ -62,11 +63,14 @@ int SettingsManager::NearestSensivity(float value) {
 
 void SettingsManager::OnEnable() {
   if (mSource.empty()) mSource.assign(Engine::Localization::kLanguages.begin(), Engine::Localization::kLanguages.end());
-  const auto found = std::ranges::find(mSource, Engine::Localization::CurrentLanguage());
-  const int current = found == mSource.end() ? -1 : static_cast<int>(found - mSource.begin());
-  Helper::ShowOnly(imgLanguage, current);
+  ShowLanguage();
   if (PopUpSettingLanguage) PopUpSettingLanguage->SetActive(false);
   if (btnPrivacyOptions) btnPrivacyOptions->SetActive(OrvaneUMP::RequirePrivacyOptionsForm());
+}
+
+void SettingsManager::ShowLanguage() {
+  const auto found = std::ranges::find(mSource, Engine::Localization::CurrentLanguage());
+  Helper::ShowOnly(imgLanguage, found == mSource.end() ? -1 : static_cast<int>(found - mSource.begin()));
 }
 
 void SettingsManager::OnStart() { Refresh(); }
@@ -129,6 +133,13 @@ void SettingsManager::SwitchLayout() {
   settings->ChangeSkillPosition(settings->GetSkillPosition() == SkillPosition::Left ? SkillPosition::Right
                                                                                     : SkillPosition::Left);
   ShowLayout();
+}
+
+void SettingsManager::SwitchLanguage(int k) {
+  // Every label retranslates itself as the language changes, and the start-up remembers the choice.
+  if (k >= 0 && k < std::ssize(mSource)) Engine::Localization::SetLanguage(mSource[k]);
+  ShowLanguage();
+  SoundBase::Play(&SoundBase::Click);
 }
 
 void SettingsManager::DropHandleSensivity() {

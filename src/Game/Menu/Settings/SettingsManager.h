@@ -14,7 +14,8 @@ class Slider;
 namespace NewUI_1 {
 
 /// The settings panel, in the menu and in the pause panel: music, sound, the control type, the sensitivity and the
-/// side of the skill button, with the current language marked and the privacy options where consent asks for them.
+/// side of the skill button, the language (marked, and chosen by a tap) and the privacy options where consent asks for
+/// them.
 class SettingsManager : public Engine::Component {
  public:
   static constexpr float kLeverRelative = -95;  // degrees
@@ -30,6 +31,8 @@ class SettingsManager : public Engine::Component {
   void SwitchSound();
   void SwitchControl(int k);
   void SwitchLayout();
+  /// Switches the whole game to the k-th language of `mSource` at once; the choice outlasts the run.
+  void SwitchLanguage(int k);
   void DropHandleSensivity();
   void OnClickBtnPrivacy();
   void SoundClose();
@@ -56,6 +59,7 @@ class SettingsManager : public Engine::Component {
 
  private:
   void Refresh();
+  void ShowLanguage();
   void ShowMusic();
   void ShowSound();
   void ShowControl();

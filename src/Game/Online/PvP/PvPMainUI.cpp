@@ -56,7 +56,10 @@ std::vector<bool> PvPMainUI::OpenedSlots(int slots, int chestRemaining) {
   return opened;
 }
 
-void PvPMainUI::OnStart() {
+void PvPMainUI::OnStart() { ReadTimeFormat(); }
+
+// Read at each opening, so that the countdown follows a language chosen since the menu began.
+void PvPMainUI::ReadTimeFormat() {
   _timeFormat = Engine::Localization::Get("reset_container");
   if (!Engine::Localization::Has("reset_container")) _timeFormat.clear();
   if (_timeFormat.empty()) _canCountDown = false;
@@ -67,6 +70,7 @@ void PvPMainUI::OnEnable() {
   if (!_info) return Vorn::Logger::LogError("Info NULL");
   _time = static_cast<double>(_info->timeRemaining) / kMillisecondsPerSecond;
   _canCountDown = _info->timeRemaining > 0;
+  ReadTimeFormat();
   txtTimerRemain->Owner().SetActive(_canCountDown);
   ShowProfile();
 }

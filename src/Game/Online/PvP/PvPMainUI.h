@@ -42,6 +42,7 @@ class PvPMainUI : public Engine::Component {
  private:
   void ShowProfile();
   void ShowSlots(int chestRemaining);
+  void ReadTimeFormat();
 
   double _time = 0;  // seconds
   bool _canCountDown = false;

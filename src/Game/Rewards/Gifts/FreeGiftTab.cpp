@@ -12,7 +12,6 @@
 #include "Engine/UI/AnimatedView.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/Localization.h"
 #include "Engine/UI/Text.h"
 #include "Game/Ads/AdsManager.h"
 #include "Game/Analytics/LogManager.h"
@@ -97,8 +96,8 @@ void FreeGiftTab::OnWake() {
   const auto& last = FreeGiftSheet::Get(FreeGiftSheet::Count() - 1);
   maxGold = last.maxGold;
   maxGem = last.maxGem;
-  if (upToGold) upToGold->SetText(Engine::Format(Engine::Localization::Get("supply_freegift_upto"), maxGold));
-  if (upToGem) upToGem->SetText(Engine::Format(Engine::Localization::Get("supply_freegift_upto"), maxGem));
+  if (upToGold) upToGold->SetTerm("supply_freegift_upto", {std::to_string(maxGold)});
+  if (upToGem) upToGem->SetTerm("supply_freegift_upto", {std::to_string(maxGem)});
 }
 
 void FreeGiftTab::OnEnable() {
@@ -277,12 +276,7 @@ void FreeGiftTab::ActiveEpicBox() { OpenFreeBox(BoxType::EpicBox); }
 void FreeGiftTab::OpenFreeBox(BoxType box) {
   const bool epic = box == BoxType::EpicBox;
   if (lockNavigationObj) lockNavigationObj->SetActive(true);
-  // The ads watched towards the box are used up with its prize, when the reward popup pays it.
-  LuckyBoxRewardUI::HoldCost([epic] {
-    epic ? ClientDataCache::SetFreeGift_Reward_Ads_Count_EpicBox_Seen(0)
-         : ClientDataCache::SetFreeGift_Reward_Ads_Count_NormalBox_Seen(0);
-    if (NotificationUIAuto::instance) NotificationUIAuto::instance->SetActiveNotifyUISupply();
-  });
+  HoldSeenAds(epic);
   LuckyBoxRewardUI::keyOpenLuckyBox = epic ? 1 : 0;
   if (const auto skeleton = epic ? skeEpicNormal : skeBoxNormal) {
     const int track = epic ? kEpicTrack : kNormalTrack;
@@ -298,11 +292,22 @@ void FreeGiftTab::OpenFreeBox(BoxType box) {
   UpdateUI();
 }
 
+void FreeGiftTab::HoldSeenAds(bool epic) {
+  // The ads watched towards the box are used up with its prize, when the reward popup pays it.
+  LuckyBoxRewardUI::HoldCost([epic] {
+    epic ? ClientDataCache::SetFreeGift_Reward_Ads_Count_EpicBox_Seen(0)
+         : ClientDataCache::SetFreeGift_Reward_Ads_Count_NormalBox_Seen(0);
+    if (NotificationUIAuto::instance) NotificationUIAuto::instance->SetActiveNotifyUISupply();
+  });
+}
+
 void FreeGiftTab::OnUpdateBox(BoxType boxType) {
   const bool epic = boxType == BoxType::EpicBox;
   if (boxType != BoxType::EpicBox && boxType != BoxType::NormalBox) return;
-  epic ? ClientDataCache::SetFreeGift_Reward_Ads_Count_EpicBox_Seen(0)
-       : ClientDataCache::SetFreeGift_Reward_Ads_Count_NormalBox_Seen(0);
+  // Until the reward popup pays, the tab takes no tap, so that the box is not opened a second time on the ads that
+  // are still counted; they are used up with the prize, in the same save, so that a game killed before it keeps them.
+  if (lockNavigationObj) lockNavigationObj->SetActive(true);
+  HoldSeenAds(epic);
   LuckyBoxRewardUI::keyOpenLuckyBox = epic ? 1 : 0;
   const int left = epic ? _viewEpicBoxLeft : _viewNormalBoxLeft;
   ShowLeft(epic ? buttonWatchAdsEpicBox : buttonWatchAdsNormalBox, epic ? textButtonEpicBoxAds : textButtonNormalBoxAds,

@@ -85,6 +85,7 @@ class FreeGiftTab : public Engine::Component {
   void WatchAd(const std::string& placement, void (FreeGiftTab::*paid)());
   void ShowLeft(const Engine::Ref<Engine::Button>& button, const Engine::Ref<Engine::Text>& text, int left) const;
   void OpenFreeBox(BoxType box);
+  static void HoldSeenAds(bool epic);
   void PlayIdle() const;
   void SpawnFlyIn(int kind, const Engine::Ref<Engine::Object>& parent,
                   const Engine::Ref<Engine::RectTransform>& from) const;

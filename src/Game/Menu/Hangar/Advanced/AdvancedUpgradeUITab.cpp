@@ -6,7 +6,6 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/ColorEffect.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/Localization.h"
 #include "Engine/UI/Text.h"
 #include "Game/Analytics/LogManager.h"
 #include "Game/Foundation/Audio/SoundBase.h"
@@ -84,7 +83,7 @@ void AdvancedUpgradeUITab::UpdateUI() {
   buttonUpgrade->SetInteractable(!atTop);
   if (buttonEfx) buttonEfx->SetEnabled(atTop);
   if (atTop) {
-    upgradePrice->SetText(Engine::Localization::Get("uiupgrade_max"));
+    upgradePrice->SetTerm("uiupgrade_max");
   } else {
     upgradePrice->SetNumber(gemPrice != 0 ? gemPrice : modulePrice);
     upgradePriceIcon->SetSprite(gemPrice != 0 ? gemIcon : moduleIcon);
