@@ -148,6 +148,14 @@ TEST_F(AdsTest, NoFillCallsNothingBackAndAFailureToShowCallsFail) {
   EXPECT_THAT(Recorded("ad_impression"), IsEmpty());
 }
 
+TEST_F(AdsTest, TheOtherMediationPaysARewardAndPreloadsTheNext) {
+  Start("max");
+  AskForReward();
+  CloseAd();
+  EXPECT_THAT(calls, ElementsAre("paid"));
+  EXPECT_TRUE(Facade().IsRewardedVideoReady());
+}
+
 TEST_F(AdsTest, AdsHeldWhenTheNetworkRunsDryAreNoLongerOffered) {
   Start();
   ASSERT_TRUE(Facade().IsRewardedVideoReady());
