@@ -163,8 +163,7 @@ TEST_F(SessionTest, AnAdLogWaitsForTheNextLaunchAndTheLoadTimeGoesOnlyOnline) {
   EXPECT_EQ(ToJson(Received("cs_ad_log")[0]),
             R"({"sessionId":"s1","type":"Interstitial","adId":"unit","adSource":"admob","adName":"inter",)"
             R"("adWhere":"end_game","level":4,"clientTime":1704103200000})");
-  EXPECT_EQ(ToJson(Received("cs_load_game_log", 1)),
-            R"([{"timeLoadGame":2500,"level":5,"clientTime":1704103200000}])");
+  EXPECT_EQ(ToJson(Received("cs_load_game_log", 1)), R"([{"timeLoadGame":2500,"level":5,"clientTime":1704103200000}])");
 }
 
 TEST_F(SessionTest, TheServersReceiptsAndNoticesAreTakenAndChangeNothing) {
