@@ -36,7 +36,6 @@ class UIHandler : public Engine::Component {
 
  protected:
   void OnStart() override;
-  void OnApplicationPause(bool paused) override;
 
  private:
   void CreateHorizontal();

@@ -142,7 +142,32 @@ TEST_F(AdsTest, NoFillCallsNothingBackAndAFailureToShowCallsFail) {
   EXPECT_THAT(calls, IsEmpty());
   RunFrames(5);
   EXPECT_THAT(calls, ElementsAre("failed"));
+  Facade().ShowInterstitial("", kForever, Note("closed"), Note("interstitial failed"));
+  RunFrames(5);
+  EXPECT_THAT(calls, ElementsAre("failed", "interstitial failed"));
   EXPECT_THAT(Recorded("ad_impression"), IsEmpty());
+}
+
+TEST_F(AdsTest, TheOtherMediationPaysARewardAndPreloadsTheNext) {
+  Start("max");
+  AskForReward();
+  CloseAd();
+  EXPECT_THAT(calls, ElementsAre("paid"));
+  EXPECT_TRUE(Facade().IsRewardedVideoReady());
+}
+
+TEST_F(AdsTest, AdsHeldWhenTheNetworkRunsDryAreNoLongerOffered) {
+  Start();
+  ASSERT_TRUE(Facade().IsRewardedVideoReady());
+  AskForReward();
+  Settings::Set("ads.fill", "false");  // before the refill that the shown ad asked for
+  CloseAd();
+  RunFrames(3);
+  EXPECT_TRUE(Logged("was exhausted"));
+  EXPECT_FALSE(Facade().IsRewardedVideoReady());
+  AskForReward();
+  RunFrames(3);
+  EXPECT_THAT(calls, ElementsAre("paid"));
 }
 
 TEST_F(AdsTest, AnAdHoldsTheGameAndOutlivesTheScreenThatAskedForIt) {

@@ -159,6 +159,41 @@ TEST_F(SessionTest, SendSaysWhetherAMessageWentOrWaits) {
   EXPECT_EQ(Received("cs_multiplayer", 2).size(), 2);
 }
 
+TEST_F(SessionTest, AnAdLogWaitsForTheNextLaunchAndTheLoadTimeGoesOnlyOnline) {
+  Engine::Clock::Set("2024-01-01T10:00:00+07:00");
+  LogManager::LogAds("s1", AdsType::Interstitial, "unit", "admob", "inter", "end_game", 4);
+  LogManager::LogTimeLoadGame(1500, 4);
+  NetManager::Destroy();
+  GoOnline();
+  Engine::Clock::Set("2024-01-01T10:00:00+07:00");
+  LogManager::LogTimeLoadGame(2500, 5);
+
+  EXPECT_EQ(ToJson(Received("cs_ad_log")[0]),
+            R"({"sessionId":"s1","type":"Interstitial","adId":"unit","adSource":"admob","adName":"inter",)"
+            R"("adWhere":"end_game","level":4,"clientTime":1704103200000})");
+  EXPECT_EQ(ToJson(Received("cs_load_game_log", 1)), R"([{"timeLoadGame":2500,"level":5,"clientTime":1704103200000}])");
+}
+
+TEST_F(SessionTest, TheServersReceiptsAndNoticesAreTakenAndChangeNothing) {
+  GoOnline();
+  const struct {
+    std::string event, argument, message;
+  } cases[] = {{"sc_ad_log", R"({"sessionId": "s1"})", "SCAdLog"},
+               {"sc_update_ad_log", "", "SCUpdateAdLog"},
+               {"sc_load_game_log", "", "SCLoadGameLog"},
+               {"sc_force_update_version", "", "SCForceUpdateVersion"},
+               {"sc_force_close", "", "SCForceClose"}};
+  for (const auto& [event, argument, message] : cases) {
+    peer.Ask("emit " + event + " " + argument);
+    CatchUp();
+    EXPECT_TRUE(Logged(message)) << event;
+    EXPECT_FALSE(Logged("unknown event " + event)) << event;
+  }
+  EXPECT_TRUE(NetManager::Instance().IsOnline());
+  EXPECT_EQ(InitGame::NotifyUpdate, -1);
+  EXPECT_EQ(peer.Ask("connections").Items().size(), 1u);
+}
+
 TEST_F(SessionTest, ABrokenQueueFileLosesNothingThatIsInMemory) {
   ExpectError("Progress cannot be saved");
   std::ofstream(DataFolder() / "ImportantMessage") << "[{";
