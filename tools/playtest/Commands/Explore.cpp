@@ -32,7 +32,8 @@ Explorer::Limits TakeLimits(Words& words) {
 std::string Problems(const Explorer& explorer) {
   std::string problems;
   for (const Explorer::Problem& problem : explorer.Problems()) {
-    problems += fmt::format("\n    after {}: {}", MapPage::Way(problem.way), problem.what);
+    const std::string where = problem.way.empty() ? "at the launch" : "after " + MapPage::Way(problem.way);
+    problems += fmt::format("\n    {}: {}", where, problem.what);
   }
   return problems;
 }

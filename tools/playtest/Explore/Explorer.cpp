@@ -97,7 +97,7 @@ void Settle() {
 Explorer::Outcome Look() {
   if (!Stage::IsRunning()) return {.seen = std::string(kQuit)};
   View::Sight sight = View::Look();
-  return {.seen = std::move(sight.seen), .moves = std::move(sight.moves)};
+  return {.seen = std::move(sight.seen), .moves = std::move(sight.moves), .overDimmers = std::move(sight.overDimmers)};
 }
 
 void Make(const View::Move& move) {
@@ -106,7 +106,7 @@ void Make(const View::Move& move) {
 }
 
 // An outcome file: the screen seen, then a move a line as id and description, or a problem, marked when it is a control
-// gone.
+// gone, then the controls over a dimmer.
 void Write(const std::string& file, const Explorer::Outcome& outcome) {
   std::ofstream out(file);
   out << outcome.seen << '\n';
@@ -114,6 +114,7 @@ void Write(const std::string& file, const Explorer::Outcome& outcome) {
     out << (outcome.gone ? "gone\t" : "problem\t") << Engine::ReplaceAll(outcome.problem, "\n", " ") << '\n';
   }
   for (const View::Move& move : outcome.moves) out << "move\t" << move.id << '\t' << move.shown << '\n';
+  for (const std::string& control : outcome.overDimmers) out << "dimmed\t" << control << '\n';
 }
 
 Explorer::Outcome Read(const std::string& file) {
@@ -126,6 +127,8 @@ Explorer::Outcome Read(const std::string& file) {
     if (kind == "problem" || kind == "gone") {
       outcome.problem = rest;
       outcome.gone = kind == "gone";
+    } else if (kind == "dimmed") {
+      outcome.overDimmers.push_back(rest);
     } else {
       const size_t second = rest.find('\t');
       outcome.moves.push_back({rest.substr(0, second), rest.substr(second + 1)});
@@ -267,6 +270,7 @@ void Explorer::Take(const State& from, const View::Move& move, const Outcome& ou
     if (!outcome.gone || !inBattle) problems_.push_back({way, outcome.problem});
     return;
   }
+  NoteOverDimmers(way, outcome);
   if (states_.size() + next.size() >= static_cast<size_t>(limits_.states)) return;
   if (!known_.insert(View::Sight{outcome.seen, outcome.moves}.Key()).second) return;
   const int movesAway = from.movesAway + (SceneOf(from.seen) != SceneOf(states_.front().seen));
@@ -274,6 +278,12 @@ void Explorer::Take(const State& from, const View::Move& move, const Outcome& ou
   // screen and what the back key opens there, the pause, are explored, and what they lead to is only seen.
   std::vector<View::Move> moves = movesAway <= kMostMovesAway ? outcome.moves : std::vector<View::Move>{};
   next.push_back({outcome.seen, std::move(way), std::move(moves), movesAway});
+}
+
+void Explorer::NoteOverDimmers(const std::vector<View::Move>& way, const Outcome& outcome) {
+  for (const std::string& control : outcome.overDimmers) {
+    if (overDimmers_.insert(control).second) problems_.push_back({way, control});
+  }
 }
 
 void Explorer::Explore() {
@@ -286,6 +296,7 @@ void Explorer::Explore() {
     problems_.push_back({{}, first.problem});
     return;
   }
+  NoteOverDimmers({}, first);
   states_.push_back({first.seen, {}, first.moves, 0});
   known_.insert(View::Sight{first.seen, first.moves}.Key());
   // Whether a process may be forked with the game in it.

@@ -9,6 +9,7 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/AnimatedView.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
 #include "Hand.h"
 #include "Sight.h"
@@ -26,6 +27,30 @@ bool IsInSight(const Object& object) { return IsVisible(object) && Engine::Scree
 bool IsShownView(const Object& object) {
   const Ref<Engine::AnimatedView> view = object.Get<Engine::AnimatedView>();
   return view && view->IsVisible() && IsVisible(object);
+}
+
+/// A layer of its own: it takes the pointer from the whole picture behind it, as a dimmer or a page's backdrop does.
+bool CoversThePicture(const Object& object) {
+  const std::optional<Engine::Bounds> seen = Engine::Canvas::VisibleBounds(object);
+  return seen && *seen == Engine::Screen::kBounds;
+}
+
+/// The popup whose dimmer lies next under the control at its point, when nothing between them, of the control's own or
+/// not, covers the picture. A control of that popup, or of another popup that is not its parent, is in front of it by
+/// right; a control of none, as a bar left in front of the popups is, is not.
+Ref<Engine::Popup> DimmedPopupUnder(const Object& control) {
+  const Ref<Engine::Popup> own = control.GetInParents<Engine::Popup>();
+  for (const Ref<Object>& hit : Engine::Canvas::RaycastAll(PointOn(control))) {
+    const bool ownLayer = hit->IsWithin(control) || control.IsWithin(*hit);
+    const Ref<Engine::Popup> popup = hit->GetInParents<Engine::Popup>();
+    if (ownLayer || !popup) {
+      if (CoversThePicture(*hit)) return {};
+      continue;
+    }
+    const bool byRight = own && (own == popup || !popup->Owner().IsWithin(own->Owner()));
+    return byRight ? nullptr : popup;
+  }
+  return {};
 }
 
 bool IsInAny(const Object& object, const Objects& views) {
@@ -68,6 +93,17 @@ struct Scan {
   }
 
   std::vector<Control> Movable() const { return blocked ? Controls(IsInSight) : inReach; }
+
+  std::vector<std::string> OverDimmers() const {
+    std::vector<std::string> found;
+    for (const Control& control : inReach) {
+      if (const Ref<Engine::Popup> popup = DimmedPopupUnder(*control.object)) {
+        found.push_back(
+            fmt::format("{} takes taps over the dimmer of {}", control.object->Path(), popup->Owner().Name()));
+      }
+    }
+    return found;
+  }
 
   /// A view counts as seen unless another view covers its middle and all of its controls: a popup's backdrop covers
   /// the page below it, but a bar along the edge of a page that leaves the rest free still shows. An overlay that is
@@ -118,7 +154,7 @@ std::string Sight::Key() const {
 
 Sight Look() {
   const Scan scan;
-  Sight sight{scan.Seen(), {{std::string(kBack), "the back key"}}};
+  Sight sight{scan.Seen(), {{std::string(kBack), "the back key"}}, scan.OverDimmers()};
   for (const Control& control : scan.Movable()) sight.moves.push_back({control.id, Describe(*control.object)});
   return sight;
 }

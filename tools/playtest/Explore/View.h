@@ -26,6 +26,10 @@ struct Sight {
   /// The back key, then every control that is in sight and not covered, in the order of the scene. Under an overlay
   /// that takes every tap, the covered ones too, since it may pass on the tap that it asks for.
   std::vector<Move> moves;
+  /// Each control in reach that lies where a popup's dimmer should cover it, with the popup: drawn in front of the
+  /// dimmer while it belongs to no layer that is itself in front of the popup, as a later popup or a page brought over
+  /// the popups is.
+  std::vector<std::string> overDimmers;
 
   /// What tells two states apart: what is seen, and which controls there are to tap, so that the tabs of a page are
   /// states of their own.
