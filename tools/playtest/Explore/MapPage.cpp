@@ -4,6 +4,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -33,7 +34,7 @@ std::vector<std::string> SplitAt(std::string_view text, std::string_view separat
 /// The scene and the views of what a map says is seen, without an overlay's parts.
 std::vector<std::string> ScreensIn(const std::string& seen) {
   std::vector<std::string> screens = SplitAt(std::string_view(seen).substr(0, seen.find(" + ")), " / ");
-  screens.front() = SceneKind(screens.front());
+  screens.front() = SceneKind(screens.front().substr(0, screens.front().find(" [")));
   return screens;
 }
 
@@ -66,25 +67,53 @@ std::string LastMove(const std::string& way) {
 
 }  // namespace
 
+/// What opened a screen at the end of a way: the launch, the last move, or, when that move's control went with its own
+/// screen and the scene stayed, the game by itself after it, as the offers open once the day's reward is claimed.
+std::string MapPage::OpenerOf(const std::string& screen, const Line& line, const std::string& before) const {
+  if (line.way.empty()) return "(the launch)";
+  const std::string move = LastMove(line.way);
+  if (line.lastMove == View::kBack || before.empty()) return move;
+  const std::vector<std::string> seenBefore = ScreensIn(before), seenAfter = ScreensIn(line.seen);
+  std::string holder;
+  for (const std::string& part : SplitAt(line.lastMove, "/")) {
+    if (std::ranges::find(screens_, part) != screens_.end()) holder = part;
+  }
+  const bool holderWent =
+      !holder.empty() && holder != screen && std::ranges::find(seenAfter, holder) == seenAfter.end();
+  if (!holderWent || seenBefore.front() != seenAfter.front()) return move;
+  return fmt::format("by itself after {} in {}", move, holder);
+}
+
 MapPage::MapPage(const std::string& exceptionsFile, const std::vector<std::string>& mapFiles)
     : exceptionsFile_(exceptionsFile), screens_(ScreensOfTheContent()) {
   for (const std::string& file : mapFiles) {
     std::ifstream in(file);
     if (!in) throw Failure("a map in " + file, "none");
     Profile profile{fs::path(file).stem().string(), {}, {}};
-    for (std::string line; std::getline(in, line);) {
-      if (line.starts_with("# ")) {
-        profile.figures = line.substr(2);
+    std::vector<Line> lines;
+    std::map<std::string, std::string> seenAtWay;
+    for (std::string text; std::getline(in, text);) {
+      if (text.starts_with("# ")) {
+        profile.figures = text.substr(2);
         continue;
       }
-      const size_t tab = line.find('\t');
-      const std::string seen = line.substr(0, tab), way = line.substr(tab + 1);
-      const size_t taps = way.empty() ? 0 : SplitAt(way, " > ").size();
-      for (const std::string& screen : ScreensIn(seen)) {
+      std::vector<std::string> fields = SplitAt(text, "\t");
+      fields.resize(3);
+      lines.push_back({fields[0], fields[1], fields[2]});
+      seenAtWay.emplace(fields[1], fields[0]);
+    }
+    for (size_t order = 0; order < lines.size(); ++order) {
+      const Line& line = lines[order];
+      const size_t taps = line.way.empty() ? 0 : SplitAt(line.way, " > ").size();
+      const size_t cut = line.way.rfind(" > ");
+      const auto before = seenAtWay.find(cut == std::string::npos ? "" : line.way.substr(0, cut));
+      for (const std::string& screen : ScreensIn(line.seen)) {
         const auto found = reached_.find(screen);
-        if (found == reached_.end() || found->second.taps > taps) reached_[screen] = {way, profile.name, taps};
+        if (found != reached_.end() && found->second.taps <= taps) continue;
+        const std::string opener = OpenerOf(screen, line, taps > 0 && before != seenAtWay.end() ? before->second : "");
+        reached_[screen] = {line.way, profile.name, taps, order, opener};
       }
-      profile.seen.push_back(seen);
+      profile.seen.push_back(line.seen);
     }
     profiles_.push_back(std::move(profile));
   }
@@ -120,17 +149,23 @@ std::vector<std::string> MapPage::Unaccounted() const {
 
 std::string MapPage::Page() const {
   std::ostringstream page;
-  page << "# The screens\n\n"
-          "Every scene, page and popup of the content, and how a player gets there by taps, as the explorer finds it\n"
-          "(`explore` in [playtest.md](playtest.md)). Each way starts at the launch of a profile, on the home page "
-          "once\n"
-          "the first screens have gone. `scripts/explore` writes this page, and the test `explore/page` fails when it\n"
-          "is out of date. A level stands for all fifty.\n\n"
-          "| Screen | Opened by | Taps from the launch | Profile |\n|---|---|---|---|\n";
-  RowsInScreenOrder(reached_, [&](const std::string& screen, const Reached& reached) {
-    page << fmt::format("| {} | {} | {} | {} |\n", screen, Cell(LastMove(reached.way)), Cell(reached.way),
-                        reached.profile);
+  page
+      << "# The screens\n\n"
+         "Every scene, page and popup of the content, and how a player gets there by taps, as the explorer finds it\n"
+         "(`explore` in [playtest.md](playtest.md)). Each way starts at the launch of a profile, on the home page "
+         "once\n"
+         "the first screens have gone. `scripts/explore` writes this page, and the test `explore/page` fails when it\n"
+         "is out of date. A level stands for all fifty. The screens come in the order that a player meets them, and a\n"
+         "control that reads like another is named with what holds it.\n\n"
+         "| Screen | Opened by | Taps from the launch | Profile |\n|---|---|---|---|\n";
+  // In the order that a player meets them: by the taps to them, then as the explorer found them.
+  std::vector<std::pair<std::string, Reached>> met(reached_.begin(), reached_.end());
+  std::ranges::stable_sort(met, [](const auto& one, const auto& other) {
+    return std::tie(one.second.taps, one.second.order) < std::tie(other.second.taps, other.second.order);
   });
+  for (const auto& [screen, reached] : met) {
+    page << fmt::format("| {} | {} | {} | {} |\n", screen, Cell(reached.opener), Cell(reached.way), reached.profile);
+  }
   page << "\n## Out of the explorer's reach\n\n"
           "Screens that open only under a condition that no profile sets up, with the scenario that reaches them by\n"
           "taps from there, and screens that no tap opens, with the reason and the scenario that passes through or\n"

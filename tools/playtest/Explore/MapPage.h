@@ -8,7 +8,8 @@
 
 namespace Playtest {
 
-/// The page of docs that gathers the explorer's maps: each screen of the content, what opens it and the taps to it.
+/// The page of docs that gathers the explorer's maps: each screen of the content in the order that a player meets it,
+/// what opens it and the taps to it.
 /// It also holds the screens that no map reaches, each of which the exceptions file must give with the condition that
 /// opens it and the scenario that reaches it from there, or with the reason why no tap can.
 class MapPage {
@@ -28,6 +29,15 @@ class MapPage {
     std::string way;
     std::string profile;
     size_t taps = 0;
+    /// Where the state lies in its map, which is the order in which the explorer found it.
+    size_t order = 0;
+    std::string opener;
+  };
+  /// A line of a map: what is seen, the way there as written, and the id of its last move.
+  struct Line {
+    std::string seen;
+    std::string way;
+    std::string lastMove;
   };
   /// A screen that no map reaches: under what condition it opens, and the scenario that gets there by taps.
   struct Excepted {
@@ -40,6 +50,7 @@ class MapPage {
     std::vector<std::string> seen;
   };
 
+  std::string OpenerOf(const std::string& screen, const Line& line, const std::string& before) const;
   std::string Page() const;
   std::vector<std::string> Unaccounted() const;
   /// Calls `row` for each screen that `table` holds, in the order of the content's screens, so that every table of

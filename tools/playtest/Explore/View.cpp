@@ -11,6 +11,7 @@
 #include "Engine/UI/AnimatedView.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
+#include "Game/Player/PlayerController.h"
 #include "Hand.h"
 #include "Sight.h"
 #include "Target.h"
@@ -123,8 +124,16 @@ struct Scan {
     return fmt::format("{}({})", overlay.Name(), fmt::join(parts, " "));
   }
 
+  /// The aircraft that a battle flies, which the player sees: " [F100]", or nothing out of a battle.
+  std::string AircraftFlown() const {
+    for (const Ref<Object>& object : objects) {
+      if (object->Get<PlayerController>() && object->IsActiveInHierarchy()) return fmt::format(" [{}]", object->Name());
+    }
+    return "";
+  }
+
   std::string Seen() const {
-    std::string seen = Engine::Scenes::ActiveName();
+    std::string seen = Engine::Scenes::ActiveName() + AircraftFlown();
     for (const Ref<Object>& view : views) {
       if (IsUncovered(*view)) seen += " / " + view->Name();
     }
@@ -152,10 +161,30 @@ std::string Sight::Key() const {
   return fmt::format("{}\n{}", seen, fmt::join(controls, "\n"));
 }
 
+/// Controls that read alike, as the counters' "+" buttons do, are told apart by what holds them, where that does. The
+/// first move is the back key, and the rest are the controls in order.
+void TellApart(std::vector<Move>& moves, const std::vector<Control>& controls) {
+  std::vector<std::string> apart;
+  std::map<std::string, int> uses, usesApart;
+  for (size_t index = 0; index < controls.size(); ++index) {
+    const Ref<Object> holder = controls[index].object->Parent();
+    const std::string& shown = moves[index + 1].shown;
+    apart.push_back(holder ? fmt::format("{} ({})", shown, holder->Name()) : shown);
+    ++uses[shown];
+    ++usesApart[apart.back()];
+  }
+  for (size_t index = 0; index < controls.size(); ++index) {
+    Move& move = moves[index + 1];
+    if (uses[move.shown] > 1 && usesApart[apart[index]] == 1) move.shown = apart[index];
+  }
+}
+
 Sight Look() {
   const Scan scan;
   Sight sight{scan.Seen(), {{std::string(kBack), "the back key"}}, scan.OverDimmers()};
-  for (const Control& control : scan.Movable()) sight.moves.push_back({control.id, Describe(*control.object)});
+  const std::vector<Control> controls = scan.Movable();
+  for (const Control& control : controls) sight.moves.push_back({control.id, Describe(*control.object)});
+  TellApart(sight.moves, controls);
   return sight;
 }
 

@@ -20,7 +20,8 @@ inline constexpr std::string_view kBack = "back";
 /// The screen as a player sees it, and what they can do there.
 struct Sight {
   /// The scene, then each page, popup or stacked screen that is shown and not wholly covered by another, by name, in
-  /// the order of the scene: "Menu / MenuHome", "Menu / UILocalRanking". An overlay that takes every tap, as a
+  /// the order of the scene: "Menu / MenuHome", "Menu / UILocalRanking". A battle's scene names the aircraft flown:
+  /// "Choithu [F100] / Hud". An overlay that takes every tap, as a
   /// tutorial does, adds its parts in sight: "Menu / MenuHome + MenuTutorial(Ring Hand Steps Step0)".
   std::string seen;
   /// The back key, then every control that is in sight and not covered, in the order of the scene. Under an overlay
