@@ -97,7 +97,10 @@ void Settle() {
 Explorer::Outcome Look() {
   if (!Stage::IsRunning()) return {.seen = std::string(kQuit)};
   View::Sight sight = View::Look();
-  return {.seen = std::move(sight.seen), .moves = std::move(sight.moves), .overDimmers = std::move(sight.overDimmers)};
+  return {.seen = std::move(sight.seen),
+          .open = std::move(sight.open),
+          .moves = std::move(sight.moves),
+          .overDimmers = std::move(sight.overDimmers)};
 }
 
 void Make(const View::Move& move) {
@@ -106,7 +109,7 @@ void Make(const View::Move& move) {
 }
 
 // An outcome file: the screen seen, then a move a line as id and description, or a problem, marked when it is a control
-// gone, then the controls over a dimmer.
+// gone, then the controls over a dimmer and the views open.
 void Write(const std::string& file, const Explorer::Outcome& outcome) {
   std::ofstream out(file);
   out << outcome.seen << '\n';
@@ -115,6 +118,7 @@ void Write(const std::string& file, const Explorer::Outcome& outcome) {
   }
   for (const View::Move& move : outcome.moves) out << "move\t" << move.id << '\t' << move.shown << '\n';
   for (const std::string& control : outcome.overDimmers) out << "dimmed\t" << control << '\n';
+  out << "open\t" << outcome.open << '\n';
 }
 
 Explorer::Outcome Read(const std::string& file) {
@@ -127,6 +131,8 @@ Explorer::Outcome Read(const std::string& file) {
     if (kind == "problem" || kind == "gone") {
       outcome.problem = rest;
       outcome.gone = kind == "gone";
+    } else if (kind == "open") {
+      outcome.open = rest;
     } else if (kind == "dimmed") {
       outcome.overDimmers.push_back(rest);
     } else {
@@ -277,7 +283,7 @@ void Explorer::Take(const State& from, const View::Move& move, const Outcome& ou
   // A battle plays on while it is explored, so that a way through it does not lead to the same place twice. Its first
   // screen and what the back key opens there, the pause, are explored, and what they lead to is only seen.
   std::vector<View::Move> moves = movesAway <= kMostMovesAway ? outcome.moves : std::vector<View::Move>{};
-  next.push_back({outcome.seen, std::move(way), std::move(moves), movesAway});
+  next.push_back({outcome.seen, outcome.open, std::move(way), std::move(moves), movesAway});
 }
 
 void Explorer::NoteOverDimmers(const std::vector<View::Move>& way, const Outcome& outcome) {
@@ -297,7 +303,7 @@ void Explorer::Explore() {
     return;
   }
   NoteOverDimmers({}, first);
-  states_.push_back({first.seen, {}, first.moves, 0});
+  states_.push_back({first.seen, first.open, {}, first.moves, 0});
   known_.insert(View::Sight{first.seen, first.moves}.Key());
   // Whether a process may be forked with the game in it.
   const bool forks = !SetsTalking(run.Read("settings")) && !SetsTalking(run.options.settings);

@@ -26,6 +26,8 @@ class Explorer {
   /// A screen found, with the shortest way there; of two ways as short, the one found first.
   struct State {
     std::string seen;
+    /// The views shown there, covered or not.
+    std::string open;
     std::vector<View::Move> way;
     std::vector<View::Move> moves;
     /// The moves on the way that were made away from the first scene, in a battle that plays on as they are made.
@@ -35,6 +37,7 @@ class Explorer {
   /// What a move led to, and what went wrong on the way.
   struct Outcome {
     std::string seen;
+    std::string open;
     std::vector<View::Move> moves;
     std::string problem;
     /// The problem is a control that the way names and the screen no longer shows, not an error or a crash.

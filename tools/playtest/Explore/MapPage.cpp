@@ -67,20 +67,18 @@ std::string LastMove(const std::string& way) {
 
 }  // namespace
 
-/// What opened a screen at the end of a way: the launch, the last move, or, when that move's control went with its own
-/// screen and the scene stayed, the game by itself after it, as the offers open once the day's reward is claimed.
-std::string MapPage::OpenerOf(const std::string& screen, const Line& line, const std::string& before) const {
+/// What opened a screen at the end of a way: the launch, the last move, or, when that move closed the screen of its own
+/// control and the scene stayed, the game by itself after it, as the offers open once the day's reward is claimed.
+std::string MapPage::OpenerOf(const std::string& screen, const Line& line, const Line* before) const {
   if (line.way.empty()) return "(the launch)";
   const std::string move = LastMove(line.way);
-  if (line.lastMove == View::kBack || before.empty()) return move;
-  const std::vector<std::string> seenBefore = ScreensIn(before), seenAfter = ScreensIn(line.seen);
+  if (line.lastMove == View::kBack || before == nullptr) return move;
   std::string holder;
   for (const std::string& part : SplitAt(line.lastMove, "/")) {
     if (std::ranges::find(screens_, part) != screens_.end()) holder = part;
   }
-  const bool holderWent =
-      !holder.empty() && holder != screen && std::ranges::find(seenAfter, holder) == seenAfter.end();
-  if (!holderWent || seenBefore.front() != seenAfter.front()) return move;
+  const bool closed = !holder.empty() && holder != screen && std::ranges::find(line.open, holder) == line.open.end();
+  if (!closed || ScreensIn(before->seen).front() != ScreensIn(line.seen).front()) return move;
   return fmt::format("by itself after {} in {}", move, holder);
 }
 
@@ -91,26 +89,27 @@ MapPage::MapPage(const std::string& exceptionsFile, const std::vector<std::strin
     if (!in) throw Failure("a map in " + file, "none");
     Profile profile{fs::path(file).stem().string(), {}, {}};
     std::vector<Line> lines;
-    std::map<std::string, std::string> seenAtWay;
+    std::map<std::string, size_t> lineAtWay;
     for (std::string text; std::getline(in, text);) {
       if (text.starts_with("# ")) {
         profile.figures = text.substr(2);
         continue;
       }
       std::vector<std::string> fields = SplitAt(text, "\t");
-      fields.resize(3);
-      lines.push_back({fields[0], fields[1], fields[2]});
-      seenAtWay.emplace(fields[1], fields[0]);
+      fields.resize(4);
+      lines.push_back({fields[0], fields[1], fields[2], SplitAt(fields[3], " / ")});
+      lineAtWay.emplace(fields[1], lines.size() - 1);
     }
     for (size_t order = 0; order < lines.size(); ++order) {
       const Line& line = lines[order];
       const size_t taps = line.way.empty() ? 0 : SplitAt(line.way, " > ").size();
       const size_t cut = line.way.rfind(" > ");
-      const auto before = seenAtWay.find(cut == std::string::npos ? "" : line.way.substr(0, cut));
+      const auto before = lineAtWay.find(cut == std::string::npos ? "" : line.way.substr(0, cut));
       for (const std::string& screen : ScreensIn(line.seen)) {
         const auto found = reached_.find(screen);
         if (found != reached_.end() && found->second.taps <= taps) continue;
-        const std::string opener = OpenerOf(screen, line, taps > 0 && before != seenAtWay.end() ? before->second : "");
+        const Line* prior = taps > 0 && before != lineAtWay.end() ? &lines[before->second] : nullptr;
+        const std::string opener = OpenerOf(screen, line, prior);
         reached_[screen] = {line.way, profile.name, taps, order, opener};
       }
       profile.seen.push_back(line.seen);

@@ -38,6 +38,8 @@ class MapPage {
     std::string seen;
     std::string way;
     std::string lastMove;
+    /// The views shown, covered or not.
+    std::vector<std::string> open;
   };
   /// A screen that no map reaches: under what condition it opens, and the scenario that gets there by taps.
   struct Excepted {
@@ -50,7 +52,7 @@ class MapPage {
     std::vector<std::string> seen;
   };
 
-  std::string OpenerOf(const std::string& screen, const Line& line, const std::string& before) const;
+  std::string OpenerOf(const std::string& screen, const Line& line, const Line* before) const;
   std::string Page() const;
   std::vector<std::string> Unaccounted() const;
   /// Calls `row` for each screen that `table` holds, in the order of the content's screens, so that every table of

@@ -95,6 +95,12 @@ struct Scan {
 
   std::vector<Control> Movable() const { return blocked ? Controls(IsInSight) : inReach; }
 
+  std::string Open() const {
+    std::vector<std::string> names;
+    for (const Ref<Object>& view : views) names.push_back(view->Name());
+    return fmt::format("{}", fmt::join(names, " / "));
+  }
+
   std::vector<std::string> OverDimmers() const {
     std::vector<std::string> found;
     for (const Control& control : inReach) {
@@ -181,7 +187,7 @@ void TellApart(std::vector<Move>& moves, const std::vector<Control>& controls) {
 
 Sight Look() {
   const Scan scan;
-  Sight sight{scan.Seen(), {{std::string(kBack), "the back key"}}, scan.OverDimmers()};
+  Sight sight{scan.Seen(), {{std::string(kBack), "the back key"}}, scan.OverDimmers(), scan.Open()};
   const std::vector<Control> controls = scan.Movable();
   for (const Control& control : controls) sight.moves.push_back({control.id, Describe(*control.object)});
   TellApart(sight.moves, controls);

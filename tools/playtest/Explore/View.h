@@ -31,6 +31,8 @@ struct Sight {
   /// dimmer while it belongs to no layer that is itself in front of the popup, as a later popup or a page brought over
   /// the popups is.
   std::vector<std::string> overDimmers;
+  /// Every page, popup and stacked screen that is shown, covered or not, by name, joined by " / ".
+  std::string open;
 
   /// What tells two states apart: what is seen, and which controls there are to tap, so that the tabs of a page are
   /// states of their own.
