@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -42,19 +43,20 @@ void AddOnce(std::vector<std::string>& list, const std::string& name) {
   if (std::ranges::find(list, name) == list.end()) list.push_back(name);
 }
 
-/// Every scene, and every view that a scene or a template that scenes name holds, shown or not.
-std::vector<std::string> ScreensOfTheContent() {
+/// Every scene, and every view that a scene or a template that scenes name holds, shown or not; and which are popups.
+std::vector<std::string> ScreensOfTheContent(std::set<std::string>& popups) {
   // As a player's game has them, without the testers' tools.
   Engine::Variables::DefineGlobal("testers", false);
   std::vector<std::string> screens;
+  const auto take = [&](const Engine::Object& tree) {
+    for (const std::string& view : View::ViewsIn(tree)) AddOnce(screens, view);
+    for (const std::string& popup : View::PopupsIn(tree)) popups.insert(popup);
+  };
   for (const std::string& name : Engine::Scenes::Names()) {
     AddOnce(screens, SceneKind(name));
-    const std::unique_ptr<Engine::Object> scene = Engine::Scenes::Build(name);
-    for (const std::string& view : View::ViewsIn(*scene)) AddOnce(screens, view);
+    take(*Engine::Scenes::Build(name));
   }
-  for (const Engine::Template& loaded : Engine::Template::AllLoaded()) {
-    for (const std::string& view : View::ViewsIn(*loaded)) AddOnce(screens, view);
-  }
+  for (const Engine::Template& loaded : Engine::Template::AllLoaded()) take(*loaded);
   return screens;
 }
 
@@ -67,7 +69,7 @@ std::string LastMove(const std::string& way) {
 
 }  // namespace
 
-/// What opened a screen at the end of a way: the launch, the last move, or, when that move closed the screen of its own
+/// What opened a screen at the end of a way: the launch, the last move, or, when that move closed the popup of its own
 /// control and the scene stayed, the game by itself after it, as the offers open once the day's reward is claimed.
 std::string MapPage::OpenerOf(const std::string& screen, const Line& line, const Line* before) const {
   if (line.way.empty()) return "(the launch)";
@@ -75,7 +77,7 @@ std::string MapPage::OpenerOf(const std::string& screen, const Line& line, const
   if (line.lastMove == View::kBack || before == nullptr) return move;
   std::string holder;
   for (const std::string& part : SplitAt(line.lastMove, "/")) {
-    if (std::ranges::find(screens_, part) != screens_.end()) holder = part;
+    if (popups_.contains(part)) holder = part;
   }
   const bool closed = !holder.empty() && holder != screen && std::ranges::find(line.open, holder) == line.open.end();
   if (!closed || ScreensIn(before->seen).front() != ScreensIn(line.seen).front()) return move;
@@ -83,7 +85,7 @@ std::string MapPage::OpenerOf(const std::string& screen, const Line& line, const
 }
 
 MapPage::MapPage(const std::string& exceptionsFile, const std::vector<std::string>& mapFiles)
-    : exceptionsFile_(exceptionsFile), screens_(ScreensOfTheContent()) {
+    : exceptionsFile_(exceptionsFile), screens_(ScreensOfTheContent(popups_)) {
   for (const std::string& file : mapFiles) {
     std::ifstream in(file);
     if (!in) throw Failure("a map in " + file, "none");

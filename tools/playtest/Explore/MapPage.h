@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ class MapPage {
   }
 
   std::string exceptionsFile_;
+  /// The popups among the screens, which the list of screens fills in as it is made.
+  std::set<std::string> popups_;
   /// Of the content: the battle and end scenes and every page, popup and stacked screen, in the order found.
   std::vector<std::string> screens_;
   std::map<std::string, Reached> reached_;

@@ -207,14 +207,21 @@ bool Make(const std::string& id) {
   return false;
 }
 
-std::vector<std::string> ViewsIn(const Object& tree) {
+namespace {
+
+template <typename Kind>
+std::vector<std::string> NamesOf(const Object& tree) {
   std::vector<std::string> names;
   std::set<std::string> seen;
-  for (const Ref<Engine::AnimatedView>& view :
-       tree.GetAllInChildren<Engine::AnimatedView>(Engine::Search::IncludeInactive)) {
+  for (const Ref<Kind>& view : tree.GetAllInChildren<Kind>(Engine::Search::IncludeInactive)) {
     if (seen.insert(view->Owner().Name()).second) names.push_back(view->Owner().Name());
   }
   return names;
 }
+
+}  // namespace
+
+std::vector<std::string> ViewsIn(const Object& tree) { return NamesOf<Engine::AnimatedView>(tree); }
+std::vector<std::string> PopupsIn(const Object& tree) { return NamesOf<Engine::Popup>(tree); }
 
 }  // namespace Playtest::View

@@ -46,5 +46,7 @@ bool Make(const std::string& id);
 
 /// The names of the views in a tree, shown or not, each once.
 std::vector<std::string> ViewsIn(const Engine::Object& tree);
+/// The names of the popups among them.
+std::vector<std::string> PopupsIn(const Engine::Object& tree);
 
 }  // namespace Playtest::View
