@@ -69,8 +69,9 @@ std::string LastMove(const std::string& way) {
 
 }  // namespace
 
-/// What opened a screen at the end of a way: the launch, the last move, or, when that move closed the popup of its own
-/// control and the scene stayed, the game by itself after it, as the offers open once the day's reward is claimed.
+/// What opened a screen at the end of a way: the launch, the last move, or the game by itself after it, as the offers
+/// open once the day's reward is claimed: when that move closed the popup of its own control, the scene stayed, and the
+/// screen was not yet told to show right after the move, as one that the control's click opens is.
 std::string MapPage::OpenerOf(const std::string& screen, const Line& line, const Line* before) const {
   if (line.way.empty()) return "(the launch)";
   const std::string move = LastMove(line.way);
@@ -80,7 +81,8 @@ std::string MapPage::OpenerOf(const std::string& screen, const Line& line, const
     if (popups_.contains(part)) holder = part;
   }
   const bool closed = !holder.empty() && holder != screen && std::ranges::find(line.open, holder) == line.open.end();
-  if (!closed || ScreensIn(before->seen).front() != ScreensIn(line.seen).front()) return move;
+  const bool openedByMove = std::ranges::find(line.openAtMove, screen) != line.openAtMove.end();
+  if (!closed || openedByMove || ScreensIn(before->seen).front() != ScreensIn(line.seen).front()) return move;
   return fmt::format("by itself after {} in {}", move, holder);
 }
 
@@ -98,8 +100,8 @@ MapPage::MapPage(const std::string& exceptionsFile, const std::vector<std::strin
         continue;
       }
       std::vector<std::string> fields = SplitAt(text, "\t");
-      fields.resize(4);
-      lines.push_back({fields[0], fields[1], fields[2], SplitAt(fields[3], " / ")});
+      fields.resize(5);
+      lines.push_back({fields[0], fields[1], fields[2], SplitAt(fields[3], " / "), SplitAt(fields[4], " / ")});
       lineAtWay.emplace(fields[1], lines.size() - 1);
     }
     for (size_t order = 0; order < lines.size(); ++order) {
@@ -107,12 +109,14 @@ MapPage::MapPage(const std::string& exceptionsFile, const std::vector<std::strin
       const size_t taps = line.way.empty() ? 0 : SplitAt(line.way, " > ").size();
       const size_t cut = line.way.rfind(" > ");
       const auto before = lineAtWay.find(cut == std::string::npos ? "" : line.way.substr(0, cut));
-      for (const std::string& screen : ScreensIn(line.seen)) {
+      const std::vector<std::string> screens = ScreensIn(line.seen);
+      for (size_t depth = 0; depth < screens.size(); ++depth) {
+        const std::string& screen = screens[depth];
         const auto found = reached_.find(screen);
         if (found != reached_.end() && found->second.taps <= taps) continue;
         const Line* prior = taps > 0 && before != lineAtWay.end() ? &lines[before->second] : nullptr;
         const std::string opener = OpenerOf(screen, line, prior);
-        reached_[screen] = {line.way, profile.name, taps, order, opener};
+        reached_[screen] = {line.way, profile.name, taps, order, depth, opener};
       }
       profile.seen.push_back(line.seen);
     }
@@ -159,10 +163,12 @@ std::string MapPage::Page() const {
          "is out of date. A level stands for all fifty. The screens come in the order that a player meets them, and a\n"
          "control that reads like another is named with what holds it.\n\n"
          "| Screen | Opened by | Taps from the launch | Profile |\n|---|---|---|---|\n";
-  // In the order that a player meets them: by the taps to them, then as the explorer found them.
+  // In the order that a player meets them: by the taps to them, then as the explorer found them, and of one screen
+  // seen, the scene, then what is in front of it.
   std::vector<std::pair<std::string, Reached>> met(reached_.begin(), reached_.end());
   std::ranges::stable_sort(met, [](const auto& one, const auto& other) {
-    return std::tie(one.second.taps, one.second.order) < std::tie(other.second.taps, other.second.order);
+    return std::tie(one.second.taps, one.second.order, one.second.depth) <
+           std::tie(other.second.taps, other.second.order, other.second.depth);
   });
   for (const auto& [screen, reached] : met) {
     page << fmt::format("| {} | {} | {} | {} |\n", screen, Cell(reached.opener), Cell(reached.way), reached.profile);

@@ -30,8 +30,10 @@ class MapPage {
     std::string way;
     std::string profile;
     size_t taps = 0;
-    /// Where the state lies in its map, which is the order in which the explorer found it.
+    /// Where the state lies in its map, which is the order in which the explorer found it, and where the screen lies in
+    /// what is seen there, behind to front.
     size_t order = 0;
+    size_t depth = 0;
     std::string opener;
   };
   /// A line of a map: what is seen, the way there as written, and the id of its last move.
@@ -41,6 +43,8 @@ class MapPage {
     std::string lastMove;
     /// The views shown, covered or not.
     std::vector<std::string> open;
+    /// The views told to show right after the last move, before the game went on by itself.
+    std::vector<std::string> openAtMove;
   };
   /// A screen that no map reaches: under what condition it opens, and the scenario that gets there by taps.
   struct Excepted {
