@@ -38,8 +38,8 @@ std::string Problems(const Explorer& explorer) {
   return problems;
 }
 
-// A map a line: what is seen, the shortest way there, the id of its last move, the views open and those that the last
-// move opened at once, apart by tabs. A screen with a problem on the way fails the line, after the map is written.
+// A map a line: what is seen, the shortest way there, the id of its last move and the views open, apart by tabs. A
+// screen with a problem on the way fails the line, after the map is written.
 const Command explore("explore", Nothing, [](Words& words) {
   const std::string file = words.Word();
   Explorer explorer(TakeLimits(words));
@@ -51,8 +51,7 @@ const Command explore("explore", Nothing, [](Words& words) {
   out << fmt::format("# {} screens seen, {} moves tried\n", explorer.States().size(), explorer.MovesTried());
   for (const Explorer::State& state : explorer.States()) {
     const std::string last = state.way.empty() ? "" : state.way.back().id;
-    out << state.seen << '\t' << MapPage::Way(state.way) << '\t' << last << '\t' << state.open << '\t'
-        << state.openAtMove << '\n';
+    out << state.seen << '\t' << MapPage::Way(state.way) << '\t' << last << '\t' << state.open << '\n';
   }
   if (!out) throw Failure("to write " + file, "that it cannot");
   fmt::print("{}: {} screens seen, {} moves tried, in {:.1f} s\n", file, explorer.States().size(),

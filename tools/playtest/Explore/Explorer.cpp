@@ -94,22 +94,17 @@ void Settle() {
   }
 }
 
-/// The views told to show right after the last move made in this process.
-std::string openAtMove;
-
 Explorer::Outcome Look() {
   if (!Stage::IsRunning()) return {.seen = std::string(kQuit)};
   View::Sight sight = View::Look();
   return {.seen = std::move(sight.seen),
           .open = std::move(sight.open),
-          .openAtMove = openAtMove,
           .moves = std::move(sight.moves),
           .overDimmers = std::move(sight.overDimmers)};
 }
 
 void Make(const View::Move& move) {
   if (!View::Make(move.id)) throw Gone(move.shown + " in " + View::Look().seen, "it gone");
-  openAtMove = View::OpenNow();
   Settle();
 }
 
@@ -124,7 +119,6 @@ void Write(const std::string& file, const Explorer::Outcome& outcome) {
   for (const View::Move& move : outcome.moves) out << "move\t" << move.id << '\t' << move.shown << '\n';
   for (const std::string& control : outcome.overDimmers) out << "dimmed\t" << control << '\n';
   out << "open\t" << outcome.open << '\n';
-  out << "moved\t" << outcome.openAtMove << '\n';
 }
 
 Explorer::Outcome Read(const std::string& file) {
@@ -139,8 +133,6 @@ Explorer::Outcome Read(const std::string& file) {
       outcome.gone = kind == "gone";
     } else if (kind == "open") {
       outcome.open = rest;
-    } else if (kind == "moved") {
-      outcome.openAtMove = rest;
     } else if (kind == "dimmed") {
       outcome.overDimmers.push_back(rest);
     } else {
@@ -291,7 +283,7 @@ void Explorer::Take(const State& from, const View::Move& move, const Outcome& ou
   // A battle plays on while it is explored, so that a way through it does not lead to the same place twice. Its first
   // screen and what the back key opens there, the pause, are explored, and what they lead to is only seen.
   std::vector<View::Move> moves = movesAway <= kMostMovesAway ? outcome.moves : std::vector<View::Move>{};
-  next.push_back({outcome.seen, outcome.open, outcome.openAtMove, std::move(way), std::move(moves), movesAway});
+  next.push_back({outcome.seen, outcome.open, std::move(way), std::move(moves), movesAway});
 }
 
 void Explorer::NoteOverDimmers(const std::vector<View::Move>& way, const Outcome& outcome) {
@@ -311,7 +303,7 @@ void Explorer::Explore() {
     return;
   }
   NoteOverDimmers({}, first);
-  states_.push_back({first.seen, first.open, "", {}, first.moves, 0});
+  states_.push_back({first.seen, first.open, {}, first.moves, 0});
   known_.insert(View::Sight{first.seen, first.moves}.Key());
   // Whether a process may be forked with the game in it.
   const bool forks = !SetsTalking(run.Read("settings")) && !SetsTalking(run.options.settings);

@@ -28,8 +28,6 @@ class Explorer {
     std::string seen;
     /// The views shown there, covered or not.
     std::string open;
-    /// The views told to show right after the last move, before the game went on by itself.
-    std::string openAtMove;
     std::vector<View::Move> way;
     std::vector<View::Move> moves;
     /// The moves on the way that were made away from the first scene, in a battle that plays on as they are made.
@@ -40,7 +38,6 @@ class Explorer {
   struct Outcome {
     std::string seen;
     std::string open;
-    std::string openAtMove;
     std::vector<View::Move> moves;
     std::string problem;
     /// The problem is a control that the way names and the screen no longer shows, not an error or a crash.

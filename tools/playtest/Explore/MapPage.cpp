@@ -69,9 +69,8 @@ std::string LastMove(const std::string& way) {
 
 }  // namespace
 
-/// What opened a screen at the end of a way: the launch, the last move, or the game by itself after it, as the offers
-/// open once the day's reward is claimed: when that move closed the popup of its own control, the scene stayed, and the
-/// screen was not yet told to show right after the move, as one that the control's click opens is.
+/// What opened a screen at the end of a way: the launch, the last move, or, when that move closed the popup of its own
+/// control and the scene stayed, the game by itself after it, as the offers open once the day's reward is claimed.
 std::string MapPage::OpenerOf(const std::string& screen, const Line& line, const Line* before) const {
   if (line.way.empty()) return "(the launch)";
   const std::string move = LastMove(line.way);
@@ -81,8 +80,7 @@ std::string MapPage::OpenerOf(const std::string& screen, const Line& line, const
     if (popups_.contains(part)) holder = part;
   }
   const bool closed = !holder.empty() && holder != screen && std::ranges::find(line.open, holder) == line.open.end();
-  const bool openedByMove = std::ranges::find(line.openAtMove, screen) != line.openAtMove.end();
-  if (!closed || openedByMove || ScreensIn(before->seen).front() != ScreensIn(line.seen).front()) return move;
+  if (!closed || ScreensIn(before->seen).front() != ScreensIn(line.seen).front()) return move;
   return fmt::format("by itself after {} in {}", move, holder);
 }
 
@@ -100,8 +98,8 @@ MapPage::MapPage(const std::string& exceptionsFile, const std::vector<std::strin
         continue;
       }
       std::vector<std::string> fields = SplitAt(text, "\t");
-      fields.resize(5);
-      lines.push_back({fields[0], fields[1], fields[2], SplitAt(fields[3], " / "), SplitAt(fields[4], " / ")});
+      fields.resize(4);
+      lines.push_back({fields[0], fields[1], fields[2], SplitAt(fields[3], " / ")});
       lineAtWay.emplace(fields[1], lines.size() - 1);
     }
     for (size_t order = 0; order < lines.size(); ++order) {

@@ -43,8 +43,6 @@ class MapPage {
     std::string lastMove;
     /// The views shown, covered or not.
     std::vector<std::string> open;
-    /// The views told to show right after the last move, before the game went on by itself.
-    std::vector<std::string> openAtMove;
   };
   /// A screen that no map reaches: under what condition it opens, and the scenario that gets there by taps.
   struct Excepted {

@@ -194,15 +194,6 @@ Sight Look() {
   return sight;
 }
 
-std::string OpenNow() {
-  std::vector<std::string> names;
-  for (const Ref<Object>& object : AllObjects()) {
-    const Ref<Engine::AnimatedView> view = object->Get<Engine::AnimatedView>();
-    if (view && view->IsVisible() && object->IsActiveInHierarchy()) names.push_back(object->Name());
-  }
-  return fmt::format("{}", fmt::join(names, " / "));
-}
-
 bool Make(const std::string& id) {
   if (id == kBack) {
     Hand::PressBack();

@@ -41,10 +41,6 @@ struct Sight {
 
 Sight Look();
 
-/// Every page, popup and stacked screen that has been told to show, by name, joined by " / ": those that a tap has just
-/// opened, before their animation shows them.
-std::string OpenNow();
-
 /// Carries out a move that `Look` gave in this same state. Returns false when the move is no longer there.
 bool Make(const std::string& id);
 
