@@ -210,4 +210,28 @@ TEST_F(ToolTest, TheExplorerFailsOnAnErrorLoggedInABattle) {
   EXPECT_THAT(outcome.output, HasSubstr("Nowhere"));
 }
 
+// A control left in front of a popup's dimmer takes the taps that the player means for the popup: the explorer fails on
+// it wherever it lies, and takes one that the dimmer covers as the dimmer's.
+TEST_F(ToolTest, TheExplorerFailsOnAControlOverAPopupsDimmer) {
+  const std::string dialog =
+      "      - name: Dialog\n        RectTransform: {anchor: stretch}\n        Popup:\n        children:\n"
+      "          - {use: ui/Dimmer, RectTransform: {anchor: stretch}}\n"
+      "          - {name: Ok, RectTransform: {size: [200, 80]}, Image: , Button: }\n";
+  const std::string bar =
+      "      - name: Bar\n        RectTransform: {anchor: stretch-top, size: [0, 84]}\n        Image:\n"
+      "        children: [{name: Plus, RectTransform: {size: [80, 80]}, Image: , Button: }]\n";
+  struct Case {
+    std::string scene;
+    bool fails;
+  };
+  for (const Case& test : {Case{dialog + bar, true}, Case{bar + dialog, false}}) {
+    AddFile("scenes/ExploreDimmed.yaml", "children:\n  - name: UI\n    Canvas:\n    children:\n" + test.scene);
+    const Outcome outcome =
+        Play(fmt::format("set scene=ExploreDimmed\nexplore {} depth 1\n", (TempFolder() / "explored.map").string()));
+    EXPECT_EQ(outcome.status, test.fails ? 1 : 0) << outcome.output;
+    EXPECT_EQ(outcome.output.find("UI/Bar/Plus takes taps over the dimmer of Dialog") != std::string::npos, test.fails)
+        << outcome.output;
+  }
+}
+
 }  // namespace

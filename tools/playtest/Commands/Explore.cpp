@@ -32,13 +32,14 @@ Explorer::Limits TakeLimits(Words& words) {
 std::string Problems(const Explorer& explorer) {
   std::string problems;
   for (const Explorer::Problem& problem : explorer.Problems()) {
-    problems += fmt::format("\n    after {}: {}", MapPage::Way(problem.way), problem.what);
+    const std::string where = problem.way.empty() ? "at the launch" : "after " + MapPage::Way(problem.way);
+    problems += fmt::format("\n    {}: {}", where, problem.what);
   }
   return problems;
 }
 
-// A map a line: what is seen, a tab, and the shortest way there. A screen with a problem on the way fails the line,
-// after the map is written.
+// A map a line: what is seen, the shortest way there, the id of its last move and the views open, apart by tabs. A
+// screen with a problem on the way fails the line, after the map is written.
 const Command explore("explore", Nothing, [](Words& words) {
   const std::string file = words.Word();
   Explorer explorer(TakeLimits(words));
@@ -48,7 +49,10 @@ const Command explore("explore", Nothing, [](Words& words) {
 
   std::ofstream out(file);
   out << fmt::format("# {} screens seen, {} moves tried\n", explorer.States().size(), explorer.MovesTried());
-  for (const Explorer::State& state : explorer.States()) out << state.seen << '\t' << MapPage::Way(state.way) << '\n';
+  for (const Explorer::State& state : explorer.States()) {
+    const std::string last = state.way.empty() ? "" : state.way.back().id;
+    out << state.seen << '\t' << MapPage::Way(state.way) << '\t' << last << '\t' << state.open << '\n';
+  }
   if (!out) throw Failure("to write " + file, "that it cannot");
   fmt::print("{}: {} screens seen, {} moves tried, in {:.1f} s\n", file, explorer.States().size(),
              explorer.MovesTried(), seconds);

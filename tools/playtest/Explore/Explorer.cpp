@@ -98,7 +98,10 @@ void Settle() {
 Explorer::Outcome Look() {
   if (!Stage::IsRunning()) return {.seen = std::string(kQuit)};
   View::Sight sight = View::Look();
-  return {.seen = std::move(sight.seen), .moves = std::move(sight.moves)};
+  return {.seen = std::move(sight.seen),
+          .open = std::move(sight.open),
+          .moves = std::move(sight.moves),
+          .overDimmers = std::move(sight.overDimmers)};
 }
 
 void Make(const View::Move& move) {
@@ -107,7 +110,7 @@ void Make(const View::Move& move) {
 }
 
 // An outcome file: the screen seen, then a move a line as id and description, or a problem, marked when it is a control
-// gone.
+// gone, then the controls over a dimmer and the views open.
 void Write(const std::string& file, const Explorer::Outcome& outcome) {
   std::ofstream out(file);
   out << outcome.seen << '\n';
@@ -115,6 +118,8 @@ void Write(const std::string& file, const Explorer::Outcome& outcome) {
     out << (outcome.gone ? "gone\t" : "problem\t") << Engine::ReplaceAll(outcome.problem, "\n", " ") << '\n';
   }
   for (const View::Move& move : outcome.moves) out << "move\t" << move.id << '\t' << move.shown << '\n';
+  for (const std::string& control : outcome.overDimmers) out << "dimmed\t" << control << '\n';
+  out << "open\t" << outcome.open << '\n';
 }
 
 Explorer::Outcome Read(const std::string& file) {
@@ -127,6 +132,10 @@ Explorer::Outcome Read(const std::string& file) {
     if (kind == "problem" || kind == "gone") {
       outcome.problem = rest;
       outcome.gone = kind == "gone";
+    } else if (kind == "open") {
+      outcome.open = rest;
+    } else if (kind == "dimmed") {
+      outcome.overDimmers.push_back(rest);
     } else {
       const size_t second = rest.find('\t');
       outcome.moves.push_back({rest.substr(0, second), rest.substr(second + 1)});
@@ -270,13 +279,20 @@ void Explorer::Take(const State& from, const View::Move& move, const Outcome& ou
     if (!outcome.gone || !inBattle) problems_.push_back({way, outcome.problem});
     return;
   }
+  NoteOverDimmers(way, outcome);
   if (states_.size() + next.size() >= static_cast<size_t>(limits_.states)) return;
   if (!known_.insert(View::Sight{outcome.seen, outcome.moves}.Key()).second) return;
   const int movesAway = from.movesAway + (SceneOf(from.seen) != SceneOf(states_.front().seen));
   // A battle plays on while it is explored, so that a way through it does not lead to the same place twice. Its first
   // screen and what the back key opens there, the pause, are explored, and what they lead to is only seen.
   std::vector<View::Move> moves = movesAway <= kMostMovesAway ? outcome.moves : std::vector<View::Move>{};
-  next.push_back({outcome.seen, std::move(way), std::move(moves), movesAway});
+  next.push_back({outcome.seen, outcome.open, std::move(way), std::move(moves), movesAway});
+}
+
+void Explorer::NoteOverDimmers(const std::vector<View::Move>& way, const Outcome& outcome) {
+  for (const std::string& control : outcome.overDimmers) {
+    if (overDimmers_.insert(control).second) problems_.push_back({way, control});
+  }
 }
 
 void Explorer::Explore() {
@@ -289,7 +305,8 @@ void Explorer::Explore() {
     problems_.push_back({{}, first.problem});
     return;
   }
-  states_.push_back({first.seen, {}, first.moves, 0});
+  NoteOverDimmers({}, first);
+  states_.push_back({first.seen, first.open, {}, first.moves, 0});
   known_.insert(View::Sight{first.seen, first.moves}.Key());
   // Whether a process may be forked with the game in it.
   const bool forks = !SetsTalking(run.Read("settings")) && !SetsTalking(run.options.settings);

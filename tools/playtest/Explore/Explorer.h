@@ -26,6 +26,8 @@ class Explorer {
   /// A screen found, with the shortest way there; of two ways as short, the one found first.
   struct State {
     std::string seen;
+    /// The views shown there, covered or not.
+    std::string open;
     std::vector<View::Move> way;
     std::vector<View::Move> moves;
     /// The moves on the way that were made away from the first scene, in a battle that plays on as they are made.
@@ -35,10 +37,13 @@ class Explorer {
   /// What a move led to, and what went wrong on the way.
   struct Outcome {
     std::string seen;
+    std::string open;
     std::vector<View::Move> moves;
     std::string problem;
     /// The problem is a control that the way names and the screen no longer shows, not an error or a crash.
     bool gone = false;
+    /// The controls in reach that a popup's dimmer should cover: a fault of the screen, which is still explored.
+    std::vector<std::string> overDimmers;
   };
 
   struct Problem {
@@ -66,6 +71,8 @@ class Explorer {
   /// job without tries.
   std::vector<Outcome> RunAll(const std::vector<Job>& jobs) const;
   void Take(const State& from, const View::Move& move, const Outcome& outcome, std::vector<State>& next);
+  /// Records each control over a dimmer once, at the first way found to it, which is one of the shortest.
+  void NoteOverDimmers(const std::vector<View::Move>& way, const Outcome& outcome);
 
   Limits limits_;
   std::string folder_;
@@ -73,6 +80,7 @@ class Explorer {
   /// What tells the states found apart.
   std::set<std::string> known_;
   std::vector<Problem> problems_;
+  std::set<std::string> overDimmers_;
   int movesTried_ = 0;
 };
 

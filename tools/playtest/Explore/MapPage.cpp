@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -33,7 +35,7 @@ std::vector<std::string> SplitAt(std::string_view text, std::string_view separat
 /// The scene and the views of what a map says is seen, without an overlay's parts.
 std::vector<std::string> ScreensIn(const std::string& seen) {
   std::vector<std::string> screens = SplitAt(std::string_view(seen).substr(0, seen.find(" + ")), " / ");
-  screens.front() = SceneKind(screens.front());
+  screens.front() = SceneKind(screens.front().substr(0, screens.front().find(" [")));
   return screens;
 }
 
@@ -41,19 +43,20 @@ void AddOnce(std::vector<std::string>& list, const std::string& name) {
   if (std::ranges::find(list, name) == list.end()) list.push_back(name);
 }
 
-/// Every scene, and every view that a scene or a template that scenes name holds, shown or not.
-std::vector<std::string> ScreensOfTheContent() {
+/// Every scene, and every view that a scene or a template that scenes name holds, shown or not; and which are popups.
+std::vector<std::string> ScreensOfTheContent(std::set<std::string>& popups) {
   // As a player's game has them, without the testers' tools.
   Engine::Variables::DefineGlobal("testers", false);
   std::vector<std::string> screens;
+  const auto take = [&](const Engine::Object& tree) {
+    for (const std::string& view : View::ViewsIn(tree)) AddOnce(screens, view);
+    for (const std::string& popup : View::PopupsIn(tree)) popups.insert(popup);
+  };
   for (const std::string& name : Engine::Scenes::Names()) {
     AddOnce(screens, SceneKind(name));
-    const std::unique_ptr<Engine::Object> scene = Engine::Scenes::Build(name);
-    for (const std::string& view : View::ViewsIn(*scene)) AddOnce(screens, view);
+    take(*Engine::Scenes::Build(name));
   }
-  for (const Engine::Template& loaded : Engine::Template::AllLoaded()) {
-    for (const std::string& view : View::ViewsIn(*loaded)) AddOnce(screens, view);
-  }
+  for (const Engine::Template& loaded : Engine::Template::AllLoaded()) take(*loaded);
   return screens;
 }
 
@@ -66,25 +69,54 @@ std::string LastMove(const std::string& way) {
 
 }  // namespace
 
+/// What opened a screen at the end of a way: the launch, the last move, or, when that move closed the popup of its own
+/// control and the scene stayed, the game by itself after it, as the offers open once the day's reward is claimed.
+std::string MapPage::OpenerOf(const std::string& screen, const Line& line, const Line* before) const {
+  if (line.way.empty()) return "(the launch)";
+  const std::string move = LastMove(line.way);
+  if (line.lastMove == View::kBack || before == nullptr) return move;
+  std::string holder;
+  for (const std::string& part : SplitAt(line.lastMove, "/")) {
+    if (popups_.contains(part)) holder = part;
+  }
+  const bool closed = !holder.empty() && holder != screen && std::ranges::find(line.open, holder) == line.open.end();
+  if (!closed || ScreensIn(before->seen).front() != ScreensIn(line.seen).front()) return move;
+  return fmt::format("by itself after {} in {}", move, holder);
+}
+
 MapPage::MapPage(const std::string& exceptionsFile, const std::vector<std::string>& mapFiles)
-    : exceptionsFile_(exceptionsFile), screens_(ScreensOfTheContent()) {
+    : exceptionsFile_(exceptionsFile), screens_(ScreensOfTheContent(popups_)) {
   for (const std::string& file : mapFiles) {
     std::ifstream in(file);
     if (!in) throw Failure("a map in " + file, "none");
     Profile profile{fs::path(file).stem().string(), {}, {}};
-    for (std::string line; std::getline(in, line);) {
-      if (line.starts_with("# ")) {
-        profile.figures = line.substr(2);
+    std::vector<Line> lines;
+    std::map<std::string, size_t> lineAtWay;
+    for (std::string text; std::getline(in, text);) {
+      if (text.starts_with("# ")) {
+        profile.figures = text.substr(2);
         continue;
       }
-      const size_t tab = line.find('\t');
-      const std::string seen = line.substr(0, tab), way = line.substr(tab + 1);
-      const size_t taps = way.empty() ? 0 : SplitAt(way, " > ").size();
-      for (const std::string& screen : ScreensIn(seen)) {
+      std::vector<std::string> fields = SplitAt(text, "\t");
+      fields.resize(4);
+      lines.push_back({fields[0], fields[1], fields[2], SplitAt(fields[3], " / ")});
+      lineAtWay.emplace(fields[1], lines.size() - 1);
+    }
+    for (size_t order = 0; order < lines.size(); ++order) {
+      const Line& line = lines[order];
+      const size_t taps = line.way.empty() ? 0 : SplitAt(line.way, " > ").size();
+      const size_t cut = line.way.rfind(" > ");
+      const auto before = lineAtWay.find(cut == std::string::npos ? "" : line.way.substr(0, cut));
+      const std::vector<std::string> screens = ScreensIn(line.seen);
+      for (size_t depth = 0; depth < screens.size(); ++depth) {
+        const std::string& screen = screens[depth];
         const auto found = reached_.find(screen);
-        if (found == reached_.end() || found->second.taps > taps) reached_[screen] = {way, profile.name, taps};
+        if (found != reached_.end() && found->second.taps <= taps) continue;
+        const Line* prior = taps > 0 && before != lineAtWay.end() ? &lines[before->second] : nullptr;
+        const std::string opener = OpenerOf(screen, line, prior);
+        reached_[screen] = {line.way, profile.name, taps, order, depth, opener};
       }
-      profile.seen.push_back(seen);
+      profile.seen.push_back(line.seen);
     }
     profiles_.push_back(std::move(profile));
   }
@@ -120,17 +152,25 @@ std::vector<std::string> MapPage::Unaccounted() const {
 
 std::string MapPage::Page() const {
   std::ostringstream page;
-  page << "# The screens\n\n"
-          "Every scene, page and popup of the content, and how a player gets there by taps, as the explorer finds it\n"
-          "(`explore` in [playtest.md](playtest.md)). Each way starts at the launch of a profile, on the home page "
-          "once\n"
-          "the first screens have gone. `scripts/explore` writes this page, and the test `explore/page` fails when it\n"
-          "is out of date. A level stands for all fifty.\n\n"
-          "| Screen | Opened by | Taps from the launch | Profile |\n|---|---|---|---|\n";
-  RowsInScreenOrder(reached_, [&](const std::string& screen, const Reached& reached) {
-    page << fmt::format("| {} | {} | {} | {} |\n", screen, Cell(LastMove(reached.way)), Cell(reached.way),
-                        reached.profile);
+  page
+      << "# The screens\n\n"
+         "Every scene, page and popup of the content, and how a player gets there by taps, as the explorer finds it\n"
+         "(`explore` in [playtest.md](playtest.md)). Each way starts at the launch of a profile, on the home page "
+         "once\n"
+         "the first screens have gone. `scripts/explore` writes this page, and the test `explore/page` fails when it\n"
+         "is out of date. A level stands for all fifty. The screens come in the order that a player meets them, and a\n"
+         "control that reads like another is named with what holds it.\n\n"
+         "| Screen | Opened by | Taps from the launch | Profile |\n|---|---|---|---|\n";
+  // In the order that a player meets them: by the taps to them, then as the explorer found them, and of one screen
+  // seen, the scene, then what is in front of it.
+  std::vector<std::pair<std::string, Reached>> met(reached_.begin(), reached_.end());
+  std::ranges::stable_sort(met, [](const auto& one, const auto& other) {
+    return std::tie(one.second.taps, one.second.order, one.second.depth) <
+           std::tie(other.second.taps, other.second.order, other.second.depth);
   });
+  for (const auto& [screen, reached] : met) {
+    page << fmt::format("| {} | {} | {} | {} |\n", screen, Cell(reached.opener), Cell(reached.way), reached.profile);
+  }
   page << "\n## Out of the explorer's reach\n\n"
           "Screens that open only under a condition that no profile sets up, with the scenario that reaches them by\n"
           "taps from there, and screens that no tap opens, with the reason and the scenario that passes through or\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@
 
 namespace Playtest {
 
-/// The page of docs that gathers the explorer's maps: each screen of the content, what opens it and the taps to it.
+/// The page of docs that gathers the explorer's maps: each screen of the content in the order that a player meets it,
+/// what opens it and the taps to it.
 /// It also holds the screens that no map reaches, each of which the exceptions file must give with the condition that
 /// opens it and the scenario that reaches it from there, or with the reason why no tap can.
 class MapPage {
@@ -28,6 +30,19 @@ class MapPage {
     std::string way;
     std::string profile;
     size_t taps = 0;
+    /// Where the state lies in its map, which is the order in which the explorer found it, and where the screen lies in
+    /// what is seen there, behind to front.
+    size_t order = 0;
+    size_t depth = 0;
+    std::string opener;
+  };
+  /// A line of a map: what is seen, the way there as written, and the id of its last move.
+  struct Line {
+    std::string seen;
+    std::string way;
+    std::string lastMove;
+    /// The views shown, covered or not.
+    std::vector<std::string> open;
   };
   /// A screen that no map reaches: under what condition it opens, and the scenario that gets there by taps.
   struct Excepted {
@@ -40,6 +55,7 @@ class MapPage {
     std::vector<std::string> seen;
   };
 
+  std::string OpenerOf(const std::string& screen, const Line& line, const Line* before) const;
   std::string Page() const;
   std::vector<std::string> Unaccounted() const;
   /// Calls `row` for each screen that `table` holds, in the order of the content's screens, so that every table of
@@ -52,6 +68,8 @@ class MapPage {
   }
 
   std::string exceptionsFile_;
+  /// The popups among the screens, which the list of screens fills in as it is made.
+  std::set<std::string> popups_;
   /// Of the content: the battle and end scenes and every page, popup and stacked screen, in the order found.
   std::vector<std::string> screens_;
   std::map<std::string, Reached> reached_;

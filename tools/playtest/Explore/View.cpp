@@ -9,7 +9,9 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/AnimatedView.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
+#include "Game/Player/PlayerController.h"
 #include "Hand.h"
 #include "Sight.h"
 #include "Target.h"
@@ -26,6 +28,30 @@ bool IsInSight(const Object& object) { return IsVisible(object) && Engine::Scree
 bool IsShownView(const Object& object) {
   const Ref<Engine::AnimatedView> view = object.Get<Engine::AnimatedView>();
   return view && view->IsVisible() && IsVisible(object);
+}
+
+/// A layer of its own: it takes the pointer from the whole picture behind it, as a dimmer or a page's backdrop does.
+bool CoversThePicture(const Object& object) {
+  const std::optional<Engine::Bounds> seen = Engine::Canvas::VisibleBounds(object);
+  return seen && *seen == Engine::Screen::kBounds;
+}
+
+/// The popup whose dimmer lies next under the control at its point, when nothing between them, of the control's own or
+/// not, covers the picture. A control of that popup, or of another popup that is not its parent, is in front of it by
+/// right; a control of none, as a bar left in front of the popups is, is not.
+Ref<Engine::Popup> DimmedPopupUnder(const Object& control) {
+  const Ref<Engine::Popup> own = control.GetInParents<Engine::Popup>();
+  for (const Ref<Object>& hit : Engine::Canvas::RaycastAll(PointOn(control))) {
+    const bool ownLayer = hit->IsWithin(control) || control.IsWithin(*hit);
+    const Ref<Engine::Popup> popup = hit->GetInParents<Engine::Popup>();
+    if (ownLayer || !popup) {
+      if (CoversThePicture(*hit)) return {};
+      continue;
+    }
+    const bool byRight = own && (own == popup || !popup->Owner().IsWithin(own->Owner()));
+    return byRight ? nullptr : popup;
+  }
+  return {};
 }
 
 bool IsInAny(const Object& object, const Objects& views) {
@@ -69,6 +95,23 @@ struct Scan {
 
   std::vector<Control> Movable() const { return blocked ? Controls(IsInSight) : inReach; }
 
+  std::string Open() const {
+    std::vector<std::string> names;
+    for (const Ref<Object>& view : views) names.push_back(view->Name());
+    return fmt::format("{}", fmt::join(names, " / "));
+  }
+
+  std::vector<std::string> OverDimmers() const {
+    std::vector<std::string> found;
+    for (const Control& control : inReach) {
+      if (const Ref<Engine::Popup> popup = DimmedPopupUnder(*control.object)) {
+        found.push_back(
+            fmt::format("{} takes taps over the dimmer of {}", control.object->Path(), popup->Owner().Name()));
+      }
+    }
+    return found;
+  }
+
   /// A view counts as seen unless another view covers its middle and all of its controls: a popup's backdrop covers
   /// the page below it, but a bar along the edge of a page that leaves the rest free still shows. An overlay that is
   /// no view, such as a tutorial's, hides nothing.
@@ -87,8 +130,16 @@ struct Scan {
     return fmt::format("{}({})", overlay.Name(), fmt::join(parts, " "));
   }
 
+  /// The aircraft that a battle flies, which the player sees: " [F100]", or nothing out of a battle.
+  std::string AircraftFlown() const {
+    for (const Ref<Object>& object : objects) {
+      if (object->Get<PlayerController>() && object->IsActiveInHierarchy()) return fmt::format(" [{}]", object->Name());
+    }
+    return "";
+  }
+
   std::string Seen() const {
-    std::string seen = Engine::Scenes::ActiveName();
+    std::string seen = Engine::Scenes::ActiveName() + AircraftFlown();
     for (const Ref<Object>& view : views) {
       if (IsUncovered(*view)) seen += " / " + view->Name();
     }
@@ -116,10 +167,30 @@ std::string Sight::Key() const {
   return fmt::format("{}\n{}", seen, fmt::join(controls, "\n"));
 }
 
+/// Controls that read alike, as the counters' "+" buttons do, are told apart by what holds them, where that does. The
+/// first move is the back key, and the rest are the controls in order.
+void TellApart(std::vector<Move>& moves, const std::vector<Control>& controls) {
+  std::vector<std::string> apart;
+  std::map<std::string, int> uses, usesApart;
+  for (size_t index = 0; index < controls.size(); ++index) {
+    const Ref<Object> holder = controls[index].object->Parent();
+    const std::string& shown = moves[index + 1].shown;
+    apart.push_back(holder ? fmt::format("{} ({})", shown, holder->Name()) : shown);
+    ++uses[shown];
+    ++usesApart[apart.back()];
+  }
+  for (size_t index = 0; index < controls.size(); ++index) {
+    Move& move = moves[index + 1];
+    if (uses[move.shown] > 1 && usesApart[apart[index]] == 1) move.shown = apart[index];
+  }
+}
+
 Sight Look() {
   const Scan scan;
-  Sight sight{scan.Seen(), {{std::string(kBack), "the back key"}}};
-  for (const Control& control : scan.Movable()) sight.moves.push_back({control.id, Describe(*control.object)});
+  Sight sight{scan.Seen(), {{std::string(kBack), "the back key"}}, scan.OverDimmers(), scan.Open()};
+  const std::vector<Control> controls = scan.Movable();
+  for (const Control& control : controls) sight.moves.push_back({control.id, Describe(*control.object)});
+  TellApart(sight.moves, controls);
   return sight;
 }
 
@@ -136,14 +207,21 @@ bool Make(const std::string& id) {
   return false;
 }
 
-std::vector<std::string> ViewsIn(const Object& tree) {
+namespace {
+
+template <typename Kind>
+std::vector<std::string> NamesOf(const Object& tree) {
   std::vector<std::string> names;
   std::set<std::string> seen;
-  for (const Ref<Engine::AnimatedView>& view :
-       tree.GetAllInChildren<Engine::AnimatedView>(Engine::Search::IncludeInactive)) {
+  for (const Ref<Kind>& view : tree.GetAllInChildren<Kind>(Engine::Search::IncludeInactive)) {
     if (seen.insert(view->Owner().Name()).second) names.push_back(view->Owner().Name());
   }
   return names;
 }
+
+}  // namespace
+
+std::vector<std::string> ViewsIn(const Object& tree) { return NamesOf<Engine::AnimatedView>(tree); }
+std::vector<std::string> PopupsIn(const Object& tree) { return NamesOf<Engine::Popup>(tree); }
 
 }  // namespace Playtest::View

@@ -20,12 +20,19 @@ inline constexpr std::string_view kBack = "back";
 /// The screen as a player sees it, and what they can do there.
 struct Sight {
   /// The scene, then each page, popup or stacked screen that is shown and not wholly covered by another, by name, in
-  /// the order of the scene: "Menu / MenuHome", "Menu / UILocalRanking". An overlay that takes every tap, as a
+  /// the order of the scene: "Menu / MenuHome", "Menu / UILocalRanking". A battle's scene names the aircraft flown:
+  /// "Choithu [F100] / Hud". An overlay that takes every tap, as a
   /// tutorial does, adds its parts in sight: "Menu / MenuHome + MenuTutorial(Ring Hand Steps Step0)".
   std::string seen;
   /// The back key, then every control that is in sight and not covered, in the order of the scene. Under an overlay
   /// that takes every tap, the covered ones too, since it may pass on the tap that it asks for.
   std::vector<Move> moves;
+  /// Each control in reach that lies where a popup's dimmer should cover it, with the popup: drawn in front of the
+  /// dimmer while it belongs to no layer that is itself in front of the popup, as a later popup or a page brought over
+  /// the popups is.
+  std::vector<std::string> overDimmers;
+  /// Every page, popup and stacked screen that is shown, covered or not, by name, joined by " / ".
+  std::string open;
 
   /// What tells two states apart: what is seen, and which controls there are to tap, so that the tabs of a page are
   /// states of their own.
@@ -39,5 +46,7 @@ bool Make(const std::string& id);
 
 /// The names of the views in a tree, shown or not, each once.
 std::vector<std::string> ViewsIn(const Engine::Object& tree);
+/// The names of the popups among them.
+std::vector<std::string> PopupsIn(const Engine::Object& tree);
 
 }  // namespace Playtest::View

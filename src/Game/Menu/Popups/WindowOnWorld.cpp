@@ -8,6 +8,10 @@
 
 REGISTER_COMPONENT(WindowOnWorld);
 
+void WindowOnWorld::Describe(Engine::Schema<WindowOnWorld>& schema) {
+  schema.Field("keepInSight", &WindowOnWorld::keepInSight);
+}
+
 void WindowOnWorld::OnDisable() {
   for (const auto& cover : std::exchange(covers_, {})) {
     if (cover) cover->DestroyComponent();
@@ -20,8 +24,16 @@ void WindowOnWorld::OnLateUpdate() {
     if (sibling.get() == &Owner()) {
       covered = false;
     } else if (sibling->IsActive()) {
-      Cover(*sibling, covered);
+      CoverAround(*sibling, covered);
     }
+  }
+}
+
+void WindowOnWorld::CoverAround(Engine::Object& object, bool covered) {
+  if (!keepInSight || !keepInSight->IsWithin(object)) return Cover(object, covered);
+  if (&object == keepInSight.Get()) return;
+  for (const auto& child : object.ChildList()) {
+    if (child->IsActive()) CoverAround(*child, covered);
   }
 }
 
