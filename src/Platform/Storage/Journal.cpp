@@ -25,6 +25,7 @@ constexpr std::string_view kFileName = "journal";
 /// dropped, which loses nothing, since no store file had been touched for it yet.
 constexpr std::string_view kHeading = "veldra-journal 1";
 constexpr mode_t kOwnerOnly = 0600;
+constexpr std::string_view kNotAFile = "it is not a regular file";
 /// Past this, a commit is followed by a checkpoint, which bounds what a launch may have to replay.
 constexpr off_t kCheckpointPast = 256 * 1024;
 /// The largest journal that is read; a larger one is set aside unread. It is checkpointed past 256 KB, and a frame's
@@ -75,7 +76,10 @@ void Journal::Open() {
   const std::string path = Path();
   // Read even when it cannot be written: its records are newer than the files, and are what the stores show until the
   // disk takes them.
-  const Files::Whole found = Files::ReadWhole(path, kLargestJournal, "the journal");
+  Files::Whole found = Files::ReadWhole(path, kLargestJournal, "the journal");
+  // The game never makes a link there, and what one leads to is not its journal.
+  if (struct stat link{}; lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+    found = {.unreadable = std::string(kNotAFile)};
   if (!found.unreadable.empty()) Files::SetAside(path, found.unreadable);
   OpenFile();
   if (found.contents && !found.contents->empty()) Replay(*found.contents);
@@ -90,7 +94,7 @@ bool Journal::OpenFile() {
   struct stat found {};
   const bool made = lstat(path.c_str(), &found) != 0;
   // What a launch on a folder that refused it could not set aside.
-  if (!made && !S_ISREG(found.st_mode)) Files::SetAside(path, "it is not a regular file");
+  if (!made && !S_ISREG(found.st_mode)) Files::SetAside(path, kNotAFile);
   const int flags = O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
   journal_ = open(path.c_str(), flags, kOwnerOnly);
   if (journal_ >= 0 && (fstat(journal_, &found) != 0 || !S_ISREG(found.st_mode))) {

@@ -334,6 +334,12 @@ TEST_F(StoresTest, WhatIsNotAWholeFileOfReasonableSizeIsSetAsideWithItsReasonAnd
       {"a device for an entry", "preferences/gold.json", device, notAFile},
       {"a FIFO for the journal", "journal", fifo, notAFile},
       {"a device for the journal", "journal", device, notAFile},
+      {"a link for the journal", "journal",
+       [this](const std::string& path) {
+         Files::Write((TempFolder() / "elsewhere").string(), JournalRecord(R"([["saves/gold.json","40"]])"));
+         fs::create_symlink(TempFolder() / "elsewhere", path);
+       },
+       notAFile},
       {"an entry past its bound", "saves/gold.json", [](const std::string& path) { WriteLongList(path, 1 << 21); },
        "it holds {} bytes, more than the 1048576 that an entry may hold"},
       {"a journal past its bound", "journal",
