@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -63,7 +64,7 @@ TEST_F(SettingsFileTest, AliasesThatRepeatFarBeyondTheFileAreRefused) {
   }
 }
 
-TEST_F(SettingsFileTest, AFileTooLargeToBeSettingsOrNoFileAtAllIsRefusedWithoutReadingIt) {
+TEST_F(SettingsFileTest, AFileTooLargeToBeSettingsOrNotAFileIsRefusedWithoutReadingIt) {
   const std::string path = Write("");
   const auto refusal = [&] {
     try {
@@ -79,6 +80,12 @@ TEST_F(SettingsFileTest, AFileTooLargeToBeSettingsOrNoFileAtAllIsRefusedWithoutR
   Write(keys);
   EXPECT_EQ(refusal(), "nothing");
   EXPECT_EQ(Settings::Int("k1000"), 1000);
+
+  // A key repeated after many is still told with its file and line.
+  const std::string half = keys.substr(0, keys.find('\n', keys.size() / 2) + 1);
+  const int lines = static_cast<int>(std::ranges::count(half, '\n'));
+  Write(half + "k7: again\n");
+  EXPECT_EQ(refusal(), fmt::format("{}:{}: 'k7' is given twice", path, lines + 1));
 
   Write(keys + keys);
   EXPECT_EQ(refusal(), fmt::format("{}: it holds {} bytes, more than the 1048576 that a settings file may hold", path,

@@ -38,7 +38,9 @@ bool WriteAll(int file, std::string_view contents) {
 
 bool WriteToDisk(const std::string& path, std::string_view contents, Sync sync) {
   if (!Allowed()) return false;
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kOwnerOnly);
+  // The name is the writer's own: what a kill or a hand left there goes, since opening a FIFO to write waits for good.
+  unlink(path.c_str());
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kOwnerOnly);
   if (file < 0) return false;
   const bool written = WriteAll(file, contents) && (sync == Sync::Later || fsync(file) == 0);
   const int error = errno;
@@ -107,10 +109,15 @@ bool Remove(const std::string& path) {
   return false;
 }
 
-void SetAside(const std::string& path, std::string_view reason) {
-  const std::string aside = path + ".unreadable";
+bool SetAside(const std::string& path, std::string_view reason) {
   Engine::Log::Warning(fmt::format("{} is unreadable ({}) and is set aside", path, reason));
-  if (std::rename(path.c_str(), aside.c_str()) != 0) ReportFailure("rename", path);
+  return MoveAside(path);
+}
+
+bool MoveAside(const std::string& path) {
+  if (std::rename(path.c_str(), (path + ".unreadable").c_str()) == 0) return true;
+  ReportFailure("rename", path);
+  return false;
 }
 
 void ReportFailure(std::string_view action, const std::string& path) {

@@ -29,8 +29,11 @@ std::optional<std::string> Read(const std::string& path);
 bool Write(const std::string& path, std::string_view contents, Sync sync = Sync::Now);
 /// True when the file is gone, also when there was none.
 bool Remove(const std::string& path);
-/// Renames a file that makes no sense, so that it is out of the way and can still be looked at.
-void SetAside(const std::string& path, std::string_view reason);
+/// Renames a file that makes no sense, so that it is out of the way and can still be looked at; false, with the
+/// refusal reported, when the folder does not allow it.
+bool SetAside(const std::string& path, std::string_view reason);
+/// The renaming of `SetAside` alone, for a file whose reason has been logged already.
+bool MoveAside(const std::string& path);
 
 /// Logs and reports a write that the system refused, with `errno` as it stands.
 void ReportFailure(std::string_view action, const std::string& path);

@@ -1,6 +1,7 @@
 #include "Platform/Storage/Journal.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 
@@ -31,7 +32,7 @@ constexpr off_t kCheckpointPast = 256 * 1024;
 /// The largest journal that is read; a larger one is set aside unread. It is checkpointed past 256 KB, and a frame's
 /// record holds at most every entry of both stores, some 30 KB in a long career, so the game's own journal stays
 /// under 300 KB; only a disk that refused the checkpoint's sync and took every write for hundreds of frames could grow
-/// it to this, and then every record's files were written already.
+/// it to this. Every record's files but the last one's were written by then, though not synced.
 constexpr size_t kLargestJournal = 8 << 20;
 
 bool WriteAt(int file, std::string_view text, off_t offset) {
@@ -74,13 +75,15 @@ Journal::~Journal() {
 
 void Journal::Open() {
   const std::string path = Path();
+  // The game never makes a link there, and what one leads to is not its journal.
+  struct stat link {};
+  const bool isLink = lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
   // Read even when it cannot be written: its records are newer than the files, and are what the stores show until the
   // disk takes them.
-  Files::Whole found = Files::ReadWhole(path, kLargestJournal, "the journal");
-  // The game never makes a link there, and what one leads to is not its journal.
-  if (struct stat link{}; lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
-    found = {.unreadable = std::string(kNotAFile)};
-  if (!found.unreadable.empty()) Files::SetAside(path, found.unreadable);
+  const Files::Whole found = isLink ? Files::Whole{.unreadable = std::string(kNotAFile)}
+                                    : Files::ReadWhole(path, kLargestJournal, "the journal");
+  // A folder that refuses the renaming now has it done before the journal is opened there, at a later commit.
+  setAsideLater_ = !found.unreadable.empty() && !Files::SetAside(path, found.unreadable);
   OpenFile();
   if (found.contents && !found.contents->empty()) Replay(*found.contents);
   // A replay that is not in place, or whose files are not synced yet, keeps its records; its failure has been told.
@@ -91,12 +94,21 @@ void Journal::Open() {
 
 bool Journal::OpenFile() {
   const std::string path = Path();
+  // What was found unreadable must not be written over, nor cut to the records read from it.
+  if (setAsideLater_) {
+    if (!Files::MoveAside(path)) return false;
+    setAsideLater_ = false;
+  }
   struct stat found {};
   const bool made = lstat(path.c_str(), &found) != 0;
-  // What a launch on a folder that refused it could not set aside.
-  if (!made && !S_ISREG(found.st_mode)) Files::SetAside(path, kNotAFile);
+  // Opening for writing is the first write; a test's refusal counts from there, as a folder's does.
+  if (!Allowed()) {
+    Files::ReportFailure("open", path);
+    return false;
+  }
   const int flags = O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
   journal_ = open(path.c_str(), flags, kOwnerOnly);
+  // Checked on what was opened, so that nothing can take the journal's place between a check and the open.
   if (journal_ >= 0 && (fstat(journal_, &found) != 0 || !S_ISREG(found.st_mode))) {
     close(journal_);
     journal_ = -1;
@@ -265,7 +277,7 @@ void Journal::Replay(std::string_view text) {
 void Journal::TellDropped(std::string_view rest, std::string_view nonsense) {
   // Only a kill cuts the last record short; a record with others after it, or one that is all there, was damaged, and
   // those after it go with it, since they may hold values written after its own.
-  const size_t after = CountHeadings(rest.substr(1));
+  const size_t after = RecordsAfterFirst(rest);
   if (nonsense.empty() && after == 0 && IsCutShort(rest)) {
     Engine::Log::Warning("A save that was cut short before it began is dropped");
   } else if (nonsense.empty()) {
@@ -280,17 +292,41 @@ void Journal::TellDropped(std::string_view rest, std::string_view nonsense) {
 bool Journal::IsCutShort(std::string_view rest) {
   const size_t lineEnd = rest.find('\n');
   if (lineEnd == rest.npos) return std::string_view(kHeading).starts_with(rest.substr(0, kHeading.size()));
-  size_t length = 0;
-  const std::string_view heading = rest.substr(0, lineEnd);
-  const char* lengthAt = heading.data() + heading.rfind(' ') + 1;
-  const auto [end, error] = std::from_chars(lengthAt, heading.data() + heading.size(), length);
-  return rest.starts_with(kHeading) && error == std::errc() && end == heading.data() + heading.size() &&
-         length > rest.size() - lineEnd - 1;
+  const std::optional<size_t> length = LengthIn(rest.substr(0, lineEnd));
+  return length && *length > rest.size() - lineEnd - 1;
 }
 
-size_t Journal::CountHeadings(std::string_view text) {
+std::optional<size_t> Journal::LengthIn(std::string_view line) {
+  constexpr size_t kDigest = 32;
+  if (!line.starts_with(kHeading)) return std::nullopt;
+  line.remove_prefix(kHeading.size());
+  if (line.size() < kDigest + 3 || line[0] != ' ' || line[kDigest + 1] != ' ') return std::nullopt;
+  if (!std::ranges::all_of(line.substr(1, kDigest), [](char c) { return std::isxdigit(c) != 0; })) return std::nullopt;
+  size_t length = 0;
+  const std::string_view digits = line.substr(kDigest + 2);
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), length);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return length;
+}
+
+size_t Journal::EndOfRecord(std::string_view text, size_t at) {
+  const size_t lineEnd = text.find('\n', at);
+  if (lineEnd == text.npos) return text.size();
+  const std::optional<size_t> length = LengthIn(text.substr(at, lineEnd - at));
+  if (length && *length <= text.size() - lineEnd - 1) return lineEnd + 1 + *length;
+  // A first line that is damaged says nothing of where its record ends: the next one begins at the next whole first
+  // line, which no body can hold, since a body is JSON, whose texts escape their line ends.
+  for (size_t next = text.find(kHeading, at + 1); next != text.npos; next = text.find(kHeading, next + 1)) {
+    const size_t nextEnd = text.find('\n', next);
+    if (nextEnd == text.npos) break;
+    if (LengthIn(text.substr(next, nextEnd - next))) return next;
+  }
+  return text.size();
+}
+
+size_t Journal::RecordsAfterFirst(std::string_view text) {
   size_t count = 0;
-  for (size_t at = text.find(kHeading); at != text.npos; at = text.find(kHeading, at + kHeading.size())) ++count;
+  for (size_t at = EndOfRecord(text, 0); at < text.size(); at = EndOfRecord(text, at)) ++count;
   return count;
 }
 

@@ -75,8 +75,12 @@ class Journal {
   static void TellDropped(std::string_view rest, std::string_view nonsense);
   /// Whether `rest` is the start of a record that a kill cut short, with nothing after it.
   static bool IsCutShort(std::string_view rest);
-  /// The records that `text` holds, by their headings, whole or not.
-  static size_t CountHeadings(std::string_view text);
+  /// The body's length that a record's first `line`, without its end, gives; nothing when it is not such a line.
+  static std::optional<size_t> LengthIn(std::string_view line);
+  /// Where the record that starts at `at` in `text` ends, whole or damaged.
+  static size_t EndOfRecord(std::string_view text, size_t at);
+  /// The records, whole or not, that follow the one that `text` starts with.
+  static size_t RecordsAfterFirst(std::string_view text);
   /// The body of the whole record that `rest` starts with, which it then skips; nothing for a torn one.
   static std::optional<std::string_view> NextRecord(std::string_view& rest);
   std::vector<Entry> ParseRecord(std::string_view body) const;
@@ -87,6 +91,8 @@ class Journal {
   std::string folder_;
   std::vector<std::string> stores_;
   int journal_ = -1;
+  /// What lay at the journal's name could not be read as one, and the folder refused to have it renamed at launch.
+  bool setAsideLater_ = false;
   bool committing_ = false;
   std::vector<Entry> staged_;
   /// A commit under way: its record is in the journal, and `applied_` of its entries are in their own files.

@@ -241,11 +241,13 @@ TEST_F(StoresTest, ARecordTornByAKillIsCutAwaySoThatTheNextFollowsTheLastWholeOn
   const std::string journal = (DataFolder() / "journal").string();
   const std::string whole = JournalRecord(R"([["saves/gold.json","40"]])");
   Files::Write(journal, whole + JournalRecord(R"([["saves/gold.json","5"]])").substr(0, 50));
-  // The disk refuses the replay, so the journal must keep its whole record for later.
+  // The disk refuses the replay, so the journal must keep its whole record for later, and the next record follows it.
   Files::Detail::SetRefusal(ENOSPC);
   ReopenStores();
+  EXPECT_EQ(SaveStore::Load("gold", 0), 40);
   Files::Detail::SetRefusal(0);
-  EXPECT_EQ(Files::Read(journal), whole);
+  SaveStore::Save("upgrade", 3);
+  EXPECT_EQ(Files::Read(journal), whole + JournalRecord(R"([["saves/upgrade.json","3"]])"));
   EXPECT_EQ(SaveStore::Load("gold", 0), 40);
 }
 
@@ -369,22 +371,53 @@ TEST_F(StoresTest, WhatIsNotAWholeFileOfReasonableSizeIsSetAsideWithItsReasonAnd
   }
 }
 
+TEST_F(StoresTest, WhatLiesAtTheNameThatAnEntryIsWrittenToFirstDoesNotHoldUpTheSave) {
+  for (const std::string key : {"gold", "gem"}) {
+    SCOPED_TRACE(key);
+    const std::string temporary = SaveFile(key) + ".tmp";
+    if (key == "gold") {
+      ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0);
+    } else {
+      fs::create_symlink(TempFolder() / "elsewhere", temporary);
+    }
+    EXPECT_TRUE(SaveStore::Save(key, 5));
+    ReopenStores();
+    EXPECT_EQ(SaveStore::Load(key, 0), 5);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+  }
+  EXPECT_FALSE(fs::exists(TempFolder() / "elsewhere"));
+}
+
 TEST_F(StoresTest, TheLogSaysWhetherAJournalRecordWasCutShortOrDamagedAndWhatWasLeftOut) {
   const std::string whole = JournalRecord(R"([["saves/gold.json","40"]])");
   const std::string next = JournalRecord(R"([["saves/gold.json","70"]])");
   std::string damaged = JournalRecord(R"([["saves/gold.json","50"]])");
   damaged[damaged.size() - 4] ^= 1;
   const std::string later = next + JournalRecord(R"([["saves/gem.json","2"]])");
+  // A saved text may hold what a record's first line says; only the records' own lengths tell where they are.
+  const std::string quoting =
+      JournalRecord(fmt::format(R"([["saves/name.json","\"{}12\""]])", JournalRecord("[]").substr(0, 50)));
+  std::string lengthDamaged = damaged;
+  lengthDamaged[lengthDamaged.find('\n') - 1] = 'x';
+  std::string lineDamaged = damaged;
+  lineDamaged[lineDamaged.find('\n')] = ' ';
   const std::string cutShort = "A save that was cut short before it began is dropped";
+  const auto failed = [](int after) {
+    return fmt::format("A journal record that fails its check is dropped, and the {} after it with it", after);
+  };
   const struct {
     std::string journal;
     std::string said;
   } cases[] = {
       {whole + next.substr(0, 30), cutShort},
       {whole + next.substr(0, next.size() - 3), cutShort},
-      {whole + damaged, "A journal record that fails its check is dropped, and the 0 after it with it"},
-      {whole + damaged + later, "A journal record that fails its check is dropped, and the 2 after it with it"},
-      {whole + "x" + later, "A journal record that fails its check is dropped, and the 2 after it with it"},
+      {whole + damaged, failed(0)},
+      {whole + damaged + later, failed(2)},
+      {whole + "x" + later, failed(2)},
+      {whole + damaged + quoting + quoting + later, failed(4)},
+      {whole + lengthDamaged + quoting + later, failed(3)},
+      {whole + lineDamaged + quoting + later, failed(3)},
+      {whole + damaged + later + next.substr(0, 10), failed(3)},
   };
   for (const auto& [journal, said] : cases) {
     SCOPED_TRACE(journal.substr(whole.size(), 40));
@@ -464,6 +497,32 @@ void InChild(const std::function<void()>& test) {
 }
 
 }  // namespace
+
+TEST_F(StoresTest, WhatWasUnreadableAtTheJournalOfARefusingFolderIsSetAsideOnceItTakesWritesAgain) {
+  DataFolder::Close();
+  // Past the journal's bound, so not read; nor may it be cut to the nothing that was read from it.
+  const std::string planted = JournalRecord(R"([["saves/gold.json","40"]])") + std::string(9 << 20, ' ');
+  const std::string journal = (DataFolder() / "journal").string();
+  Files::Write(journal, planted);
+  RefusingFolder folder(DataFolder());
+  InChild([&] {
+    ExpectError("Progress cannot be saved");
+    folder.Refuse();
+    ReopenStores();
+    EXPECT_TRUE(SaveTrouble::Current());
+    DelayedCall(kForever, 0, [] { SaveStore::Save("upgrade", 3); });
+    RunFrames();
+    folder.Allow();
+    RunFrames();
+    EXPECT_FALSE(SaveTrouble::Current());
+    EXPECT_EQ(TimesLogged("is unreadable"), 1) << "told once, at launch";
+  });
+  folder.Restore();
+  EXPECT_EQ(Files::Read(journal + ".unreadable"), planted);
+  ReopenStores();
+  EXPECT_EQ(SaveStore::Load("upgrade", 0), 3);
+  EXPECT_FALSE(SaveStore::Exists("gold"));
+}
 
 TEST_F(StoresTest, AFolderThatRefusesTheJournalAtLaunchShowsItsRecordAndSavesOnceItTakesWritesAgain) {
   RecordProperty("refused by", RefusingFolder::Means());
