@@ -1,17 +1,20 @@
 #include "Platform/Settings.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include <fmt/format.h>
 
 #include "Engine/Core/Codec.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Yaml.h"
+#include "Platform/Storage/Files.h"
 
 namespace Platform::Settings {
 namespace {
+
+/// A settings file is written by hand, and a few kilobytes say all that there is to set. Far past that it is not
+/// settings, and reading it as YAML would take seconds and a great deal of memory.
+constexpr size_t kLargestFile = 1 << 20;
 
 std::map<std::string, std::string, std::less<>> values;
 
@@ -38,11 +41,10 @@ T Read(std::string_view key, T fallback) {
 }  // namespace
 
 void LoadFile(const std::string& path) {
-  const std::ifstream file(path);
-  if (!file) return;
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (const Engine::Value document = Engine::ParseYaml(text.str(), path); !document.IsNull()) SetAll("", document);
+  const Files::Whole file = Files::ReadWhole(path, kLargestFile, "a settings file");
+  if (!file.unreadable.empty()) throw Engine::DataError(Engine::Origin::In(path), file.unreadable);
+  if (!file.contents) return;
+  if (const Engine::Value document = Engine::ParseYaml(*file.contents, path); !document.IsNull()) SetAll("", document);
 }
 
 void Set(std::string key, std::string value) { values[std::move(key)] = std::move(value); }

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Engine/Core/Value.h"
@@ -59,6 +62,37 @@ TEST_F(SettingsFileTest, AliasesThatRepeatFarBeyondTheFileAreRefused) {
       EXPECT_THAT(error.what(), testing::HasSubstr("aliases repeat too much"));
     }
   }
+}
+
+TEST_F(SettingsFileTest, AFileTooLargeToBeSettingsOrNotAFileIsRefusedWithoutReadingIt) {
+  const std::string path = Write("");
+  const auto refusal = [&] {
+    try {
+      Settings::LoadFile(path);
+    } catch (const Engine::DataError& error) {
+      return std::string(error.what());
+    }
+    return std::string("nothing");
+  };
+  // One key a line, as far as the bound allows, reads.
+  std::string keys;
+  for (int key = 0; keys.size() < (1 << 20) - 16; ++key) keys += fmt::format("k{}: {}\n", key, key);
+  Write(keys);
+  EXPECT_EQ(refusal(), "nothing");
+  EXPECT_EQ(Settings::Int("k1000"), 1000);
+
+  // A key repeated after many is still told with its file and line.
+  const std::string half = keys.substr(0, keys.find('\n', keys.size() / 2) + 1);
+  const int lines = static_cast<int>(std::ranges::count(half, '\n'));
+  Write(half + "k7: again\n");
+  EXPECT_EQ(refusal(), fmt::format("{}:{}: 'k7' is given twice", path, lines + 1));
+
+  Write(keys + keys);
+  EXPECT_EQ(refusal(), fmt::format("{}: it holds {} bytes, more than the 1048576 that a settings file may hold", path,
+                                   2 * keys.size()));
+  fs::remove(path);
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  EXPECT_EQ(refusal(), path + ": it is not a regular file");
 }
 
 TEST_F(SettingsFileTest, AnAliasUsedAFewTimesStillReads) {

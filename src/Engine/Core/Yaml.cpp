@@ -1,6 +1,6 @@
 #include "Engine/Core/Yaml.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include <yaml-cpp/yaml.h>
 
@@ -40,14 +40,13 @@ void Converter::Spend(size_t shares, const Origin& origin) {
 
 Value::Map Converter::ConvertEntries(const YAML::Node& node, Origin origin, int depth) {
   Value::Map entries;
+  std::unordered_set<std::string> keys;
   for (const auto& entry : node) {
     origin.line = entry.first.Mark().line + 1;
     if (!entry.first.IsScalar()) throw DataError(origin, "a key must be a plain text");
     const std::string& key = entry.first.Scalar();
     Spend(key.size(), origin);
-    if (std::ranges::find(entries, key, &Value::Map::value_type::first) != entries.end()) {
-      throw DataError(origin, "'" + key + "' is given twice");
-    }
+    if (!keys.insert(key).second) throw DataError(origin, "'" + key + "' is given twice");
     entries.emplace_back(key, Convert(entry.second, origin, depth + 1));
   }
   return entries;

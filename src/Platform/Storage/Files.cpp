@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Engine/Core/Log.h"
@@ -36,7 +38,9 @@ bool WriteAll(int file, std::string_view contents) {
 
 bool WriteToDisk(const std::string& path, std::string_view contents, Sync sync) {
   if (!Allowed()) return false;
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kOwnerOnly);
+  // The name is the writer's own: what a kill or a hand left there goes, since opening a FIFO to write waits for good.
+  unlink(path.c_str());
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kOwnerOnly);
   if (file < 0) return false;
   const bool written = WriteAll(file, contents) && (sync == Sync::Later || fsync(file) == 0);
   const int error = errno;
@@ -45,19 +49,50 @@ bool WriteToDisk(const std::string& path, std::string_view contents, Sync sync) 
   return closed && written;
 }
 
+std::string TooLarge(uintmax_t size, size_t largest, std::string_view what) {
+  return fmt::format("it holds {} bytes, more than the {} that {} may hold", size, largest, what);
+}
+
+/// The rest of an open file, which may still grow while it is read.
+Whole ReadUpTo(int file, size_t largest, std::string_view what) {
+  std::string contents;
+  char buffer[4096];
+  ssize_t count = 0;
+  while ((count = read(file, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
+    if (count < 0) continue;
+    if (contents.size() + count > largest) return {.unreadable = TooLarge(contents.size() + count, largest, what)};
+    contents.append(buffer, count);
+  }
+  if (count < 0) return {.unreadable = fmt::format("it cannot be read: {}", std::strerror(errno))};
+  return {.contents = std::move(contents)};
+}
+
 }  // namespace
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
-std::optional<std::string> Read(const std::string& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) return std::nullopt;
-  std::string contents;
-  char buffer[4096];
-  ssize_t count = 0;
-  while ((count = read(file, buffer, sizeof buffer)) > 0) contents.append(buffer, count);
+Whole ReadWhole(const std::string& path, size_t largest, std::string_view what) {
+  // Opening a FIFO or a device to read may wait for good: it is opened without waiting, and then refused.
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (file < 0) {
+    if (errno == ENOENT) return {};
+    return {.unreadable = fmt::format("it cannot be opened: {}", std::strerror(errno))};
+  }
+  Whole whole;
+  struct stat found {};
+  if (fstat(file, &found) != 0 || !S_ISREG(found.st_mode)) {
+    whole.unreadable = "it is not a regular file";
+  } else if (static_cast<uintmax_t>(found.st_size) > largest) {
+    whole.unreadable = TooLarge(found.st_size, largest, what);
+  } else {
+    whole = ReadUpTo(file, largest, what);
+  }
   close(file);
-  return count == 0 ? std::optional(std::move(contents)) : std::nullopt;
+  return whole;
+}
+
+std::optional<std::string> Read(const std::string& path) {
+  return ReadWhole(path, std::numeric_limits<size_t>::max(), "a file").contents;
 }
 
 bool Write(const std::string& path, std::string_view contents, Sync sync) {
@@ -74,10 +109,15 @@ bool Remove(const std::string& path) {
   return false;
 }
 
-void SetAside(const std::string& path, std::string_view reason) {
-  const std::string aside = path + ".unreadable";
+bool SetAside(const std::string& path, std::string_view reason) {
   Engine::Log::Warning(fmt::format("{} is unreadable ({}) and is set aside", path, reason));
-  if (std::rename(path.c_str(), aside.c_str()) != 0) ReportFailure("rename", path);
+  return MoveAside(path);
+}
+
+bool MoveAside(const std::string& path) {
+  if (std::rename(path.c_str(), (path + ".unreadable").c_str()) == 0) return true;
+  ReportFailure("rename", path);
+  return false;
 }
 
 void ReportFailure(std::string_view action, const std::string& path) {

@@ -1,11 +1,13 @@
 #include "Platform/Storage/Journal.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Engine/Application.h"
@@ -24,8 +26,14 @@ constexpr std::string_view kFileName = "journal";
 /// dropped, which loses nothing, since no store file had been touched for it yet.
 constexpr std::string_view kHeading = "veldra-journal 1";
 constexpr mode_t kOwnerOnly = 0600;
+constexpr std::string_view kNotAFile = "it is not a regular file";
 /// Past this, a commit is followed by a checkpoint, which bounds what a launch may have to replay.
-constexpr off_t kLargestJournal = 256 * 1024;
+constexpr off_t kCheckpointPast = 256 * 1024;
+/// The largest journal that is read; a larger one is set aside unread. It is checkpointed past 256 KB, and a frame's
+/// record holds at most every entry of both stores, some 30 KB in a long career, so the game's own journal stays
+/// under 300 KB; only a disk that refused the checkpoint's sync and took every write for hundreds of frames could grow
+/// it to this. Every record's files but the last one's were written by then, though not synced.
+constexpr size_t kLargestJournal = 8 << 20;
 
 bool WriteAt(int file, std::string_view text, off_t offset) {
   while (!text.empty()) {
@@ -66,19 +74,69 @@ Journal::~Journal() {
 }
 
 void Journal::Open() {
-  const std::string path = fmt::format("{}/{}", folder_, kFileName);
-  const bool made = !Files::Exists(path);
-  journal_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kOwnerOnly);
-  if (journal_ < 0) return Files::ReportFailure("open", path);
+  const std::string path = Path();
+  // The game never makes a link there, and what one leads to is not its journal.
+  struct stat link {};
+  const bool isLink = lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+  // Read even when it cannot be written: its records are newer than the files, and are what the stores show until the
+  // disk takes them.
+  const Files::Whole found = isLink ? Files::Whole{.unreadable = std::string(kNotAFile)}
+                                    : Files::ReadWhole(path, kLargestJournal, "the journal");
+  // A folder that refuses the renaming now has it done before the journal is opened there, at a later commit.
+  setAsideLater_ = !found.unreadable.empty() && !Files::SetAside(path, found.unreadable);
+  OpenFile();
+  if (found.contents && !found.contents->empty()) Replay(*found.contents);
+  // A replay that is not in place, or whose files are not synced yet, keeps its records; its failure has been told.
+  if (journal_ < 0 || HasWaiting() || journalSize_ > 0) return;
+  // A byte written and taken back: a folder or a disk that takes nothing is told at once, not at the first save.
+  if (!Allowed() || !WriteAt(journal_, "\n", 0) || ftruncate(journal_, 0) != 0) Files::ReportFailure("write", path);
+}
+
+bool Journal::OpenFile() {
+  const std::string path = Path();
+  // What was found unreadable must not be written over, nor cut to the records read from it.
+  if (setAsideLater_) {
+    if (!Files::MoveAside(path)) return false;
+    setAsideLater_ = false;
+  }
+  struct stat found {};
+  const bool made = lstat(path.c_str(), &found) != 0;
+  // Opening for writing is the first write; a test's refusal counts from there, as a folder's does.
+  if (!Allowed()) {
+    Files::ReportFailure("open", path);
+    return false;
+  }
+  const int flags = O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  journal_ = open(path.c_str(), flags, kOwnerOnly);
+  // Checked on what was opened, so that nothing can take the journal's place between a check and the open.
+  if (journal_ >= 0 && (fstat(journal_, &found) != 0 || !S_ISREG(found.st_mode))) {
+    close(journal_);
+    journal_ = -1;
+    errno = EINVAL;
+  }
+  if (journal_ < 0) {
+    Files::ReportFailure("open", path);
+    return false;
+  }
   // A record synced into a journal whose name the folder has not kept would be lost with a power cut, while the files
   // that it went to might not be. On a first launch the stores' folders were made with it, and are kept by the same
   // sync.
   if (made && !SyncFolder(folder_)) Files::ReportFailure("sync", folder_);
-  if (const std::optional<std::string> text = Files::Read(path); text && !text->empty()) Replay(*text);
-  // A replay that is not in place, or whose files are not synced yet, keeps its records; its failure has been told.
-  if (HasWaiting() || journalSize_ > 0) return;
-  // A byte written and taken back: a folder or a disk that takes nothing is told at once, not at the first save.
-  if (!Allowed() || !WriteAt(journal_, "\n", 0) || ftruncate(journal_, 0) != 0) Files::ReportFailure("write", path);
+  return true;
+}
+
+bool Journal::OpenAgain() {
+  if (journal_ >= 0) return true;
+  if (!OpenFile()) return false;
+  // The launch could not cut away a torn record after the whole ones that it read.
+  struct stat found {};
+  if (fstat(journal_, &found) == 0 && found.st_size > journalSize_ && ftruncate(journal_, journalSize_) != 0) {
+    Files::ReportFailure("mend", Path());
+    close(journal_);
+    journal_ = -1;
+    return false;
+  }
+  return true;
 }
 
 void Journal::Stage(const std::string& path, std::optional<std::string> contents) {
@@ -131,16 +189,17 @@ bool Journal::Commit() {
     }
   }
   committing_ = false;
-  if (written && journalSize_ > kLargestJournal) written = Checkpoint();
+  if (written && journalSize_ > kCheckpointPast) written = Checkpoint();
   if (written) SaveTrouble::Worked();
   return written;
 }
 
-bool Journal::Checkpoint() {
-  if (!Commit() || !applying_.empty()) return false;
-  if (journal_ < 0 || journalSize_ == 0) return true;
+bool Journal::Checkpoint() { return Commit() && applying_.empty() && Empty(); }
+
+bool Journal::Empty() {
+  if (journalSize_ == 0) return true;
   // One sync of the file system puts every file that the records went to on disk; only then may they go.
-  if (!Allowed() || syncfs(journal_) != 0 || ftruncate(journal_, 0) != 0) {
+  if (!OpenAgain() || !Allowed() || syncfs(journal_) != 0 || ftruncate(journal_, 0) != 0) {
     Files::ReportFailure("sync", folder_);
     return false;
   }
@@ -158,10 +217,11 @@ bool Journal::AppendRecord() {
   }
   const std::string body = Engine::ToJson(entries);
   const std::string record = Heading(body) + body;
-  if (journal_ < 0 || !Allowed() || !WriteAt(journal_, record, journalSize_) || fdatasync(journal_) != 0) {
-    Files::ReportFailure("write", fmt::format("{}/{}", folder_, kFileName));
+  if (!OpenAgain()) return false;
+  if (!Allowed() || !WriteAt(journal_, record, journalSize_) || fdatasync(journal_) != 0) {
+    Files::ReportFailure("write", Path());
     // What was cut short goes, so that the next record follows a whole one.
-    if (journal_ >= 0 && ftruncate(journal_, journalSize_) != 0) Files::ReportFailure("mend", folder_ + "/journal");
+    if (ftruncate(journal_, journalSize_) != 0) Files::ReportFailure("mend", Path());
     return false;
   }
   journalSize_ += static_cast<off_t>(record.size());
@@ -189,7 +249,7 @@ void Journal::Replay(std::string_view text) {
   for (std::string_view next = rest; !next.empty(); rest = next, ++records) {
     const std::optional<std::string_view> body = NextRecord(next);
     if (!body) {
-      Engine::Log::Warning("A save that was cut short before it began is dropped");
+      TellDropped(rest, "");
       break;
     }
     try {
@@ -198,8 +258,7 @@ void Journal::Replay(std::string_view text) {
         entries.push_back(std::move(entry));
       }
     } catch (const Engine::DataError& error) {
-      Engine::Log::Warning(
-          fmt::format("A journal record that makes no sense is dropped, with those after it: {}", error.what()));
+      TellDropped(rest, error.what());
       break;
     }
   }
@@ -207,12 +266,68 @@ void Journal::Replay(std::string_view text) {
     Engine::Log::Info(fmt::format("Finishing {} saves of {} entries that were cut short", records, entries.size()));
   }
   // What was read stays in the journal until it is in place and synced; what could not be read goes, so that a
-  // later record follows the last whole one.
+  // later record follows the last whole one. A journal that cannot be written yet is cut when it is opened again.
   journalSize_ = static_cast<off_t>(text.size() - rest.size());
-  if (!rest.empty() && ftruncate(journal_, journalSize_) != 0) Files::ReportFailure("mend", folder_ + "/journal");
+  if (!rest.empty() && journal_ >= 0 && ftruncate(journal_, journalSize_) != 0) Files::ReportFailure("mend", Path());
   applying_ = std::move(entries);
   applied_ = 0;
   if (ApplyPending()) Checkpoint();
+}
+
+void Journal::TellDropped(std::string_view rest, std::string_view nonsense) {
+  // Only a kill cuts the last record short; a record with others after it, or one that is all there, was damaged, and
+  // those after it go with it, since they may hold values written after its own.
+  const size_t after = RecordsAfterFirst(rest);
+  if (nonsense.empty() && after == 0 && IsCutShort(rest)) {
+    Engine::Log::Warning("A save that was cut short before it began is dropped");
+  } else if (nonsense.empty()) {
+    Engine::Log::Warning(
+        fmt::format("A journal record that fails its check is dropped, and the {} after it with it", after));
+  } else {
+    Engine::Log::Warning(fmt::format("A journal record that makes no sense is dropped, and the {} after it with it: {}",
+                                     after, nonsense));
+  }
+}
+
+bool Journal::IsCutShort(std::string_view rest) {
+  const size_t lineEnd = rest.find('\n');
+  if (lineEnd == rest.npos) return std::string_view(kHeading).starts_with(rest.substr(0, kHeading.size()));
+  const std::optional<size_t> length = LengthIn(rest.substr(0, lineEnd));
+  return length && *length > rest.size() - lineEnd - 1;
+}
+
+std::optional<size_t> Journal::LengthIn(std::string_view line) {
+  constexpr size_t kDigest = 32;
+  if (!line.starts_with(kHeading)) return std::nullopt;
+  line.remove_prefix(kHeading.size());
+  if (line.size() < kDigest + 3 || line[0] != ' ' || line[kDigest + 1] != ' ') return std::nullopt;
+  if (!std::ranges::all_of(line.substr(1, kDigest), [](char c) { return std::isxdigit(c) != 0; })) return std::nullopt;
+  size_t length = 0;
+  const std::string_view digits = line.substr(kDigest + 2);
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), length);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return length;
+}
+
+size_t Journal::EndOfRecord(std::string_view text, size_t at) {
+  const size_t lineEnd = text.find('\n', at);
+  if (lineEnd == text.npos) return text.size();
+  const std::optional<size_t> length = LengthIn(text.substr(at, lineEnd - at));
+  if (length && *length <= text.size() - lineEnd - 1) return lineEnd + 1 + *length;
+  // A first line that is damaged says nothing of where its record ends: the next one begins at the next whole first
+  // line, which no body can hold, since a body is JSON, whose texts escape their line ends.
+  for (size_t next = text.find(kHeading, at + 1); next != text.npos; next = text.find(kHeading, next + 1)) {
+    const size_t nextEnd = text.find('\n', next);
+    if (nextEnd == text.npos) break;
+    if (LengthIn(text.substr(next, nextEnd - next))) return next;
+  }
+  return text.size();
+}
+
+size_t Journal::RecordsAfterFirst(std::string_view text) {
+  size_t count = 0;
+  for (size_t at = EndOfRecord(text, 0); at < text.size(); at = EndOfRecord(text, at)) ++count;
+  return count;
 }
 
 std::optional<std::string_view> Journal::NextRecord(std::string_view& rest) {
@@ -253,6 +368,8 @@ std::optional<std::string> Journal::PathIn(std::string_view relative) const {
   if (!plain || std::ranges::find(stores_, store) == stores_.end()) return std::nullopt;
   return fmt::format("{}/{}", folder_, relative);
 }
+
+std::string Journal::Path() const { return fmt::format("{}/{}", folder_, kFileName); }
 
 std::string Journal::Relative(const std::string& path) const {
   return path.starts_with(folder_ + "/") ? path.substr(folder_.size() + 1) : path;

@@ -25,7 +25,8 @@ class Journal {
   Journal& operator=(const Journal&) = delete;
 
   /// Finishes what a killed process had committed, then checks that the folder takes writes, telling `SaveTrouble`
-  /// when it does not.
+  /// when it does not. A journal that cannot be written is still read, and what it holds waits for the disk; it is
+  /// opened again at each later commit.
   void Open();
 
   /// `contents` empty for a removal. `path` is a file of one of the stores.
@@ -60,9 +61,26 @@ class Journal {
     std::optional<std::string> contents;
   };
 
+  std::string Path() const;
+  /// Opens the journal's file for writing, making it if need be, with what is not a regular file set aside first.
+  bool OpenFile();
+  /// A journal that could not be opened at launch is tried again at each commit, from the whole records read then.
+  bool OpenAgain();
+  /// Syncs the files that the records went to, all of which are in place, and empties the journal.
+  bool Empty();
   bool AppendRecord();
   bool ApplyPending();
   void Replay(std::string_view text);
+  /// Logs why the replay stops at the record that `rest` starts with: cut short by a kill, damaged, or not the stores'.
+  static void TellDropped(std::string_view rest, std::string_view nonsense);
+  /// Whether `rest` is the start of a record that a kill cut short, with nothing after it.
+  static bool IsCutShort(std::string_view rest);
+  /// The body's length that a record's first `line`, without its end, gives; nothing when it is not such a line.
+  static std::optional<size_t> LengthIn(std::string_view line);
+  /// Where the record that starts at `at` in `text` ends, whole or damaged.
+  static size_t EndOfRecord(std::string_view text, size_t at);
+  /// The records, whole or not, that follow the one that `text` starts with.
+  static size_t RecordsAfterFirst(std::string_view text);
   /// The body of the whole record that `rest` starts with, which it then skips; nothing for a torn one.
   static std::optional<std::string_view> NextRecord(std::string_view& rest);
   std::vector<Entry> ParseRecord(std::string_view body) const;
@@ -73,6 +91,8 @@ class Journal {
   std::string folder_;
   std::vector<std::string> stores_;
   int journal_ = -1;
+  /// What lay at the journal's name could not be read as one, and the folder refused to have it renamed at launch.
+  bool setAsideLater_ = false;
   bool committing_ = false;
   std::vector<Entry> staged_;
   /// A commit under way: its record is in the journal, and `applied_` of its entries are in their own files.

@@ -19,13 +19,13 @@ bool IsPlain(char c) {
 }
 
 std::optional<Engine::Value> ReadFile(const std::string& path) {
-  if (!Files::Exists(path)) return std::nullopt;
+  Files::Whole file = Files::ReadWhole(path, KeyFiles::kLargestEntry, "an entry");
   try {
-    if (const std::optional<std::string> text = Files::Read(path)) return Engine::ParseJson(*text);
-    Files::SetAside(path, "it cannot be opened");
+    if (file.contents) return Engine::ParseJson(*file.contents);
   } catch (const Engine::DataError& error) {
-    Files::SetAside(path, error.what());
+    file.unreadable = error.what();
   }
+  if (!file.unreadable.empty()) Files::SetAside(path, file.unreadable);
   return std::nullopt;
 }
 

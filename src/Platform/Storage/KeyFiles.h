@@ -16,6 +16,10 @@ class Journal;
 /// one, each is written at once.
 class KeyFiles {
  public:
+  /// The largest file that is read as an entry; a larger one is set aside unread. A long career's largest entry, the
+  /// account's list of pending updates, stays under 3 KB, and reading JSON takes some 40 times its size in memory.
+  static constexpr size_t kLargestEntry = 1 << 20;
+
   explicit KeyFiles(std::string folder, Journal* journal = nullptr) : folder_(std::move(folder)), journal_(journal) {}
 
   /// Nothing for an entry that is missing, or that is unreadable and has been set aside.

@@ -1,10 +1,14 @@
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <set>
 
 #include <fmt/format.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "Engine/Application.h"
@@ -237,11 +241,13 @@ TEST_F(StoresTest, ARecordTornByAKillIsCutAwaySoThatTheNextFollowsTheLastWholeOn
   const std::string journal = (DataFolder() / "journal").string();
   const std::string whole = JournalRecord(R"([["saves/gold.json","40"]])");
   Files::Write(journal, whole + JournalRecord(R"([["saves/gold.json","5"]])").substr(0, 50));
-  // The disk refuses the replay, so the journal must keep its whole record for later.
+  // The disk refuses the replay, so the journal must keep its whole record for later, and the next record follows it.
   Files::Detail::SetRefusal(ENOSPC);
   ReopenStores();
+  EXPECT_EQ(SaveStore::Load("gold", 0), 40);
   Files::Detail::SetRefusal(0);
-  EXPECT_EQ(Files::Read(journal), whole);
+  SaveStore::Save("upgrade", 3);
+  EXPECT_EQ(Files::Read(journal), whole + JournalRecord(R"([["saves/upgrade.json","3"]])"));
   EXPECT_EQ(SaveStore::Load("gold", 0), 40);
 }
 
@@ -302,4 +308,255 @@ TEST_F(StoresTest, AReplayKilledPartWayIsFinishedByTheNextLaunch) {
     EXPECT_EQ(Preferences::GetInt("cleared"), 1);
     EXPECT_EQ(Files::Read(journal), "");
   }
+}
+
+namespace {
+
+/// Writes a JSON list of zeros that takes `bytes`, which reads as a value like any other.
+void WriteLongList(const std::string& path, size_t bytes) {
+  std::string list = "[0";
+  while (list.size() + 3 <= bytes) list += ",0";
+  std::ofstream(path) << list << std::string(bytes - list.size() - 1, ' ') << "]";
+}
+
+}  // namespace
+
+TEST_F(StoresTest, WhatIsNotAWholeFileOfReasonableSizeIsSetAsideWithItsReasonAndTheGameGoesOn) {
+  struct Case {
+    std::string name;
+    std::string file;  // in the data folder
+    std::function<void(const std::string&)> plant;
+    std::string reason;  // "{}" is the file's size
+  };
+  const auto fifo = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+  const auto device = [](const std::string& path) { fs::create_symlink("/dev/zero", path); };
+  const std::string notAFile = "it is not a regular file";
+  const std::vector<Case> cases = {
+      {"a FIFO for an entry", "saves/gold.json", fifo, notAFile},
+      {"a device for an entry", "preferences/gold.json", device, notAFile},
+      {"a FIFO for the journal", "journal", fifo, notAFile},
+      {"a device for the journal", "journal", device, notAFile},
+      {"a link for the journal", "journal",
+       [this](const std::string& path) {
+         Files::Write((TempFolder() / "elsewhere").string(), JournalRecord(R"([["saves/gold.json","40"]])"));
+         fs::create_symlink(TempFolder() / "elsewhere", path);
+       },
+       notAFile},
+      {"an entry past its bound", "saves/gold.json", [](const std::string& path) { WriteLongList(path, 1 << 21); },
+       "it holds {} bytes, more than the 1048576 that an entry may hold"},
+      {"a journal past its bound", "journal",
+       [](const std::string& path) { Files::Write(path, JournalRecord(std::string(9 << 20, ' ') + "[]")); },
+       "it holds {} bytes, more than the 8388608 that the journal may hold"},
+  };
+  for (const Case& thing : cases) {
+    SCOPED_TRACE(thing.name);
+    const std::string path = (DataFolder() / thing.file).string();
+    DataFolder::Close();
+    fs::remove(path);
+    fs::remove(path + ".unreadable");
+    thing.plant(path);
+    const std::string reason =
+        fmt::format(fmt::runtime(thing.reason), fs::is_regular_file(path) ? fs::file_size(path) : 0);
+    ReopenStores();
+
+    EXPECT_FALSE(SaveStore::Exists("gold"));
+    EXPECT_FALSE(Preferences::HasKey("gold"));
+    EXPECT_TRUE(Logged(fmt::format("{} is unreadable ({}) and is set aside", path, reason)));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(path + ".unreadable")));
+    // The stores work on: the journal is a fresh one, and a save lands.
+    EXPECT_TRUE(SaveStore::Save("gold", 5));
+    ReopenStores();
+    EXPECT_EQ(SaveStore::Load("gold", 0), 5);
+    SaveStore::Delete("gold");
+  }
+}
+
+TEST_F(StoresTest, WhatLiesAtTheNameThatAnEntryIsWrittenToFirstDoesNotHoldUpTheSave) {
+  for (const std::string key : {"gold", "gem"}) {
+    SCOPED_TRACE(key);
+    const std::string temporary = SaveFile(key) + ".tmp";
+    if (key == "gold") {
+      ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0);
+    } else {
+      fs::create_symlink(TempFolder() / "elsewhere", temporary);
+    }
+    EXPECT_TRUE(SaveStore::Save(key, 5));
+    ReopenStores();
+    EXPECT_EQ(SaveStore::Load(key, 0), 5);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+  }
+  EXPECT_FALSE(fs::exists(TempFolder() / "elsewhere"));
+}
+
+TEST_F(StoresTest, TheLogSaysWhetherAJournalRecordWasCutShortOrDamagedAndWhatWasLeftOut) {
+  const std::string whole = JournalRecord(R"([["saves/gold.json","40"]])");
+  const std::string next = JournalRecord(R"([["saves/gold.json","70"]])");
+  std::string damaged = JournalRecord(R"([["saves/gold.json","50"]])");
+  damaged[damaged.size() - 4] ^= 1;
+  const std::string later = next + JournalRecord(R"([["saves/gem.json","2"]])");
+  // A saved text may hold what a record's first line says; only the records' own lengths tell where they are.
+  const std::string quoting =
+      JournalRecord(fmt::format(R"([["saves/name.json","\"{}12\""]])", JournalRecord("[]").substr(0, 50)));
+  std::string lengthDamaged = damaged;
+  lengthDamaged[lengthDamaged.find('\n') - 1] = 'x';
+  std::string lineDamaged = damaged;
+  lineDamaged[lineDamaged.find('\n')] = ' ';
+  const std::string cutShort = "A save that was cut short before it began is dropped";
+  const auto failed = [](int after) {
+    return fmt::format("A journal record that fails its check is dropped, and the {} after it with it", after);
+  };
+  const struct {
+    std::string journal;
+    std::string said;
+  } cases[] = {
+      {whole + next.substr(0, 30), cutShort},
+      {whole + next.substr(0, next.size() - 3), cutShort},
+      {whole + damaged, failed(0)},
+      {whole + damaged + later, failed(2)},
+      {whole + "x" + later, failed(2)},
+      {whole + damaged + quoting + quoting + later, failed(4)},
+      {whole + lengthDamaged + quoting + later, failed(3)},
+      {whole + lineDamaged + quoting + later, failed(3)},
+      {whole + damaged + later + next.substr(0, 10), failed(3)},
+  };
+  for (const auto& [journal, said] : cases) {
+    SCOPED_TRACE(journal.substr(whole.size(), 40));
+    SaveStore::Save("gold", 100);
+    SaveStore::Delete("gem");
+    DataFolder::Close();
+    Files::Write((DataFolder() / "journal").string(), journal);
+    const int before = TimesLogged(said);
+    const int dropped = TimesLogged("is dropped");
+    ReopenStores();
+    EXPECT_EQ(TimesLogged(said), before + 1);
+    EXPECT_EQ(TimesLogged("is dropped"), dropped + 1);
+    // Later records may hold values written after the dropped one, so none of them is replayed.
+    EXPECT_EQ(SaveStore::Load("gold", 0), 40);
+    EXPECT_FALSE(SaveStore::Exists("gem"));
+  }
+}
+
+namespace {
+
+/// Makes the data folder refuse the journal for real, and later take it again: as root by mounting the folder read-only
+/// in a mount namespace of this process's own, which goes with the process; otherwise by permissions, which only root
+/// could pass: the journal may be read, and not written or replaced.
+class RefusingFolder {
+ public:
+  explicit RefusingFolder(fs::path folder) : folder_(std::move(folder)) {}
+
+  /// Call in a child process.
+  void Refuse() {
+    if (geteuid() == 0) {
+      ASSERT_EQ(unshare(CLONE_NEWNS), 0) << std::strerror(errno);
+      ASSERT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << std::strerror(errno);
+      ASSERT_EQ(mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+      Remount(MS_RDONLY);
+    } else {
+      fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+      fs::permissions(folder_ / "journal", fs::perms::owner_read);
+    }
+  }
+
+  void Allow() {
+    if (geteuid() == 0) {
+      Remount(0);
+    } else {
+      Restore();
+    }
+  }
+
+  /// In the parent, should the child have failed before it allowed writes again.
+  void Restore() const {
+    fs::permissions(folder_, fs::perms::owner_all);
+    fs::permissions(folder_ / "journal", fs::perms::owner_read | fs::perms::owner_write);
+  }
+
+  static const char* Means() { return geteuid() == 0 ? "a read-only mount" : "permissions"; }
+
+ private:
+  void Remount(unsigned long readOnly) {
+    ASSERT_EQ(mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_BIND | readOnly, nullptr), 0)
+        << std::strerror(errno);
+  }
+
+  fs::path folder_;
+};
+
+/// Runs `test` in a child process, whose failures are reported there, and expects it to pass.
+void InChild(const std::function<void()>& test) {
+  const pid_t child = fork();
+  if (child == 0) {
+    test();
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the child process failed";
+}
+
+}  // namespace
+
+TEST_F(StoresTest, WhatWasUnreadableAtTheJournalOfARefusingFolderIsSetAsideOnceItTakesWritesAgain) {
+  DataFolder::Close();
+  // Past the journal's bound, so not read; nor may it be cut to the nothing that was read from it.
+  const std::string planted = JournalRecord(R"([["saves/gold.json","40"]])") + std::string(9 << 20, ' ');
+  const std::string journal = (DataFolder() / "journal").string();
+  Files::Write(journal, planted);
+  RefusingFolder folder(DataFolder());
+  InChild([&] {
+    ExpectError("Progress cannot be saved");
+    folder.Refuse();
+    ReopenStores();
+    EXPECT_TRUE(SaveTrouble::Current());
+    DelayedCall(kForever, 0, [] { SaveStore::Save("upgrade", 3); });
+    RunFrames();
+    folder.Allow();
+    RunFrames();
+    EXPECT_FALSE(SaveTrouble::Current());
+    EXPECT_EQ(TimesLogged("is unreadable"), 1) << "told once, at launch";
+  });
+  folder.Restore();
+  EXPECT_EQ(Files::Read(journal + ".unreadable"), planted);
+  ReopenStores();
+  EXPECT_EQ(SaveStore::Load("upgrade", 0), 3);
+  EXPECT_FALSE(SaveStore::Exists("gold"));
+}
+
+TEST_F(StoresTest, AFolderThatRefusesTheJournalAtLaunchShowsItsRecordAndSavesOnceItTakesWritesAgain) {
+  RecordProperty("refused by", RefusingFolder::Means());
+  std::printf("The folder refuses by %s\n", RefusingFolder::Means());
+  SaveStore::Save("gold", 100);
+  DataFolder::Close();
+  // A whole record, and one that a kill cut short, which the launch cannot cut away.
+  const std::string torn = JournalRecord(fmt::format(R"([["saves/name.json","\"{}\""]])", std::string(200, 'x')));
+  Files::Write((DataFolder() / "journal").string(),
+               JournalRecord(R"([["saves/gold.json","40"]])") + torn.substr(0, torn.size() - 1));
+  RefusingFolder folder(DataFolder());
+  // The child is the game launched on the folder: this process gave it up.
+  InChild([&] {
+    ExpectError("Progress cannot be saved");
+    folder.Refuse();
+    ReopenStores();
+    EXPECT_TRUE(SaveTrouble::Current());
+    EXPECT_EQ(SaveStore::Load("gold", 0), 40) << "the journal's record, not the older file";
+
+    DelayedCall(kForever, 0, [] { SaveStore::Save("upgrade", 3); });
+    RunFrames();
+    EXPECT_TRUE(SaveTrouble::Current());
+    bool toldAgain = false;
+    SaveTrouble::Ended.Subscribe(kForever, [&] { toldAgain = true; });
+    folder.Allow();
+    RunFrames();
+    EXPECT_TRUE(toldAgain);
+    EXPECT_FALSE(SaveTrouble::Current());
+    EXPECT_TRUE(Logged("Progress is saved again"));
+    // The child then ends as a kill would, with no checkpoint.
+  });
+  folder.Restore();
+  ReopenStores();
+  EXPECT_EQ(SaveStore::Load("gold", 0), 40);
+  EXPECT_EQ(SaveStore::Load("upgrade", 0), 3);
+  EXPECT_FALSE(Logged("is dropped")) << "the new record followed the whole one";
 }

@@ -5,7 +5,8 @@
 #include "Platform/Storage/SaveTrouble.h"
 
 /// Tells the player, over whatever scene is loaded, that their progress cannot be saved: once when the disk first
-/// refuses, and at once when the data folder could not be written at start. The game plays on and keeps trying.
+/// refuses, and at once when the data folder could not be written at start. The game plays on and keeps trying, and
+/// says so again when the disk takes what waited.
 class SaveTroubleNotice : public Engine::Component {
  public:
   static void Describe(Engine::Schema<SaveTroubleNotice>& schema);
@@ -18,7 +19,7 @@ class SaveTroubleNotice : public Engine::Component {
   void OnWake() override;
 
  private:
-  void Show(Platform::SaveTrouble::Kind kind);
+  void Show(const char* term);
 
   Engine::Ref<Engine::Object> shown_;
 };
