@@ -34,6 +34,8 @@ enum class State { Fresh, StoresOpen, Running, Ended };
 State state = State::Fresh;
 std::string firstError;
 bool keepingLog = true;
+std::string watchedText;
+bool watchedSeen = false;
 double suspendedSeconds = 0;
 SteadyClock::time_point nextFrameDue;
 
@@ -47,6 +49,7 @@ bool IsAllowed(std::string_view error) {
 
 void OnLogged(Engine::Log::Level level, std::string_view text) {
   if (keepingLog) Run::Current().Append("log", text);
+  if (!watchedText.empty() && text.find(watchedText) != text.npos) watchedSeen = true;
   if (Run::Current().verbose) fmt::print("[{:.2f}] {}\n", Engine::Time::RealNow(), text);
   if (level == Engine::Log::Level::Error && firstError.empty() && !IsAllowed(text)) firstError = text;
 }
@@ -153,6 +156,13 @@ bool PlayLines() {
 bool IsRunning() { return state == State::Running; }
 
 void KeepLog(bool keeping) { keepingLog = keeping; }
+
+void WatchLog(std::string text) {
+  watchedText = std::move(text);
+  watchedSeen = false;
+}
+
+bool SawWatched() { return watchedSeen; }
 
 void Launch(const std::string& firstScene) {
   if (IsRunning()) throw Failure("no running game", "one");

@@ -14,6 +14,9 @@ bool PlayLines();
 bool IsRunning();
 /// Whether the game's log goes to the run's, for `expect log`. Errors fail the script either way.
 void KeepLog(bool keeping);
+/// From now on, notes whether the game logs a line that holds the text, whether or not the log is kept.
+void WatchLog(std::string text);
+bool SawWatched();
 void Launch(const std::string& firstScene);
 void Quit();
 [[noreturn]] void Kill();

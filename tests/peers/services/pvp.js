@@ -8,6 +8,9 @@
 //                            aircraft left trails the other; prints how many it ended. A test that polls it decides
 //                            the result by what happened in the match rather than by when its clock runs out
 //   pvp set CODE {"trophy"}  changes a player's standing
+//   pvp together N           holds the standings that open the Versus panel until N games have asked for one, then
+//                            answers them all at once, so that their searches begin together: the game gives up a
+//                            search on its own clock, and one side may reach the panel long after the other
 import {readFileSync} from 'node:fs';
 
 const ONE_VS_ONE = 1;
@@ -29,6 +32,8 @@ export default function(peer) {
   const queue = [];             // sockets searching
   const rooms = new Set();
   const settings = {length: 60, load: 15};
+  let together = 0;             // how many askers the held standings wait for
+  const held = [];              // sockets whose standing is held
 
   const codeOf = socket => socket.data.account?.serverData.code ?? 0;
   const leagueOf = trophy => leagues.find(row => row.minTrophy <= trophy && trophy <= row.maxTrophy) ?? leagues[0];
@@ -57,8 +62,10 @@ export default function(peer) {
   }
 
   function leave(socket) {
-    const at = queue.indexOf(socket);
-    if (at >= 0) queue.splice(at, 1);
+    for (const list of [queue, held]) {
+      const at = list.indexOf(socket);
+      if (at >= 0) list.splice(at, 1);
+    }
   }
 
   function openRoom(sides) {
@@ -127,7 +134,14 @@ export default function(peer) {
 
   const sideOf = socket => socket.data.room?.sides.find(side => side.socket === socket);
 
-  peer.on('cs_multiplayer', socket => socket.emit('sc_multiplayer', {pvpInfos: [pvpInfo(codeOf(socket))]}));
+  const answerStanding = socket => socket.emit('sc_multiplayer', {pvpInfos: [pvpInfo(codeOf(socket))]});
+  peer.on('cs_multiplayer', socket => {
+    if (together === 0) return answerStanding(socket);
+    if (!held.includes(socket)) held.push(socket);
+    if (held.length < together) return;
+    together = 0;
+    held.splice(0).forEach(answerStanding);
+  });
 
   peer.on('cs_receive_chest', (socket, {mode} = {}) => {
     const record = standing(codeOf(socket));
@@ -205,6 +219,7 @@ export default function(peer) {
 
   peer.command('pvp', (what, value, data) => {
     if (what === 'length' || what === 'load') settings[what] = Number(value);
+    if (what === 'together') together = Number(value);
     if (what === 'set') Object.assign(standing(Number(value)), data);
     if (what === 'end' && value === 'decided') {
       const decided = [...rooms].filter(room => room.endsAt && room.sides.some(side => {
@@ -215,6 +230,7 @@ export default function(peer) {
       return decided.length;
     }
     if (what === 'end') for (const room of [...rooms]) if (room.endsAt) finish(room);
-    return {settings, standings: Object.fromEntries(standings), rooms: rooms.size, searching: queue.map(codeOf)};
+    return {settings, standings: Object.fromEntries(standings), rooms: rooms.size, searching: queue.map(codeOf),
+            held: held.map(codeOf)};
   });
 }

@@ -11,6 +11,7 @@
 #include "Command.h"
 #include "Engine/Core/Json.h"
 #include "Game/NetSdk/NetManager.h"
+#include "Platform/Net/Http.h"
 #include "Platform/Device/Links.h"
 #include "Run.h"
 #include "Stage.h"
@@ -72,7 +73,10 @@ const Command untilOffline("until offline", RunningGame, [](Words&) {
 
 // The game's client logs an event that it does not know, and events keep their order: once a mark that the peer sends
 // now is logged, all that it sent before has been handled, also what changed nothing that a script could wait for.
+// The requests over HTTP that the game has made so far have their own count, until each reply has been handled.
 const Command untilCaughtUp("until caught up", RunningGame, [](Words&) {
+  if (!Await([] { return Platform::Http::Unanswered() == 0; }))
+    throw Failure("every HTTP reply handled", fmt::format("{} not yet", Platform::Http::Unanswered()));
   const std::string mark = fmt::format("mark_{}_", Run::Current().carried->marks++);
   ThePeer().Ask("emit " + mark);
   const auto logged = [&] {

@@ -15,11 +15,14 @@
 #include "Coverage.h"
 #include "Engine/Core/Strings.h"
 #include "Game/NetSdk/NetManager.h"
+#include "Platform/Net/Http.h"
 #include "Platform/Settings.h"
 #include "Platform/Storage/DataFolder.h"
 #include "Platform/Storage/Preferences.h"
 #include "Run.h"
 #include "Stage.h"
+#include "Support/Patience.h"
+#include "Support/Peer.h"
 
 namespace Playtest {
 namespace {
@@ -74,24 +77,58 @@ void RunFramesFor(int count) {
 /// A game that talks to a server keeps to real time from its launch until its session has begun, as on a device, so
 /// that what the server says at the start, such as an update notice, reaches the first screens.
 void AwaitSession() {
-  if (!Talks()) return;
+  if (Platform::Settings::Text("server.url").empty()) return;
   Run& run = Run::Current();
   run.realtime = true;
-  Stage::RunUntil([] { return TesNet::NetManager::Instance().IsOnline(); }, kLongestSessionWait);
+  const bool online =
+      Stage::RunUntil([] { return TesNet::NetManager::Instance().IsOnline(); }, kLongestSessionWait);
   run.realtime = false;
+  if (!online) throw Failure("a session with the server", "none began");
+}
+
+/// Runs frames, a millisecond of real time each, until the condition holds; fails after the tests' patience.
+void AwaitReal(const std::function<bool()>& condition, const std::string& awaited) {
+  const auto limit = Patience::Deadline();
+  while (!condition()) {
+    if (!Stage::IsRunning()) return;
+    if (std::chrono::steady_clock::now() > limit) throw Failure(awaited, "it has not come");
+    RunFramesFor(1);
+  }
+}
+
+/// Runs until the servers have answered what the game has asked so far, and the game has handled the answers: every
+/// HTTP reply, and on a session with the test server, a mark that it sends now, since its events keep their order.
+/// The mark goes to every game on the server, so it names this process.
+void CatchUp() {
+  AwaitReal([] { return Platform::Http::Unanswered() == 0; }, "every HTTP reply handled");
+  if (!Stage::IsRunning() || !TesNet::NetManager::Instance().IsOnline()) return;
+  static int marks = 0;
+  const std::string mark = fmt::format("mark_{}_{}_", getpid(), marks++);
+  Stage::WatchLog(mark);
+  Peer(Run::Current().scratchFolder + "/peer").Ask("emit " + mark);
+  AwaitReal(Stage::SawWatched, "the game to have the server's " + mark);
 }
 
 void Settle() {
   std::string last;
-  for (int frames = 0, steady = 0; frames < kLongestSettleFrames && Stage::IsRunning(); frames += kFramesBetweenLooks) {
-    RunFramesFor(kFramesBetweenLooks);
-    if (!Stage::IsRunning()) return;
+  const auto look = [] {
     const View::Sight sight = View::Look();
     std::string seen = sight.seen;
     for (const View::Move& move : sight.moves) seen += '\n' + move.id;
+    return std::pair(std::move(seen), sight.moves.size());
+  };
+  for (int frames = 0, steady = 0; frames < kLongestSettleFrames && Stage::IsRunning(); frames += kFramesBetweenLooks) {
+    RunFramesFor(kFramesBetweenLooks);
+    if (!Stage::IsRunning()) return;
+    auto [seen, moves] = look();
     steady = seen == last ? steady + 1 : 0;
     last = std::move(seen);
-    if (steady >= kSteadyLooks && sight.moves.size() > 1) return;
+    if (steady < kSteadyLooks || moves <= 1) continue;
+    if (!Talks()) return;
+    // A screen that a reply on its way would change has not settled: it settles anew once the replies are in.
+    CatchUp();
+    if (!Stage::IsRunning() || look().first == last) return;
+    steady = 0;
   }
 }
 
