@@ -66,10 +66,10 @@ void GemUiIAPHandler::ChangeNextSale() {
 }
 
 void GemUiIAPHandler::CreateNewSale() {
-  const float roll = Engine::Random::Fraction();
+  const bool cheaper = IsWithinPercent(maxPercentCheck);
   int index = Engine::Random::Range(0, maxGemUnit);
   // Leans towards the cheaper neighbour of the pack drawn.
-  index += roll <= std::clamp(maxPercentCheck, 0.f, 1.f) ? -1 : 1;
+  index += cheaper ? -1 : 1;
   currentItemIndex = std::clamp(index, 0, std::max(maxGemUnit - 1, 0));
   Platform::Preferences::SetInt(kLastSaleKey, currentItemIndex);
   StartSale(true, true);
