@@ -78,7 +78,6 @@ void QuestManager::OnStart() {
     SetupProgressQuest();
   }
   SetupQuestUI();
-  started_ = true;
 }
 
 void QuestManager::OnDestroy() {
@@ -93,17 +92,7 @@ bool QuestManager::IsNewDay() const {
   return !last || last->Date() != Engine::Clock::Now().Date();
 }
 
-void QuestManager::OnEnable() {
-  timer = UntilMidnight();
-  // A day that turned while the menu stayed open is taken up when the tab is shown again.
-  if (started_) CheckDayTurn();
-}
-
-void QuestManager::CheckDayTurn() {
-  if (!IsNewDay()) return;
-  ForceResetQuest();
-  OnResetQuest.Raise();
-}
+void QuestManager::OnEnable() { timer = UntilMidnight(); }
 
 int QuestManager::NumberQuestCompleted() const {
   return static_cast<int>(

@@ -63,6 +63,4 @@ class QuestManager : public Engine::Component {
   void CopyClaimedCount(int count) { numberQuestComplete = count; }
   bool IsNewDay() const;
   void PickTodaysQuests();
-  void CheckDayTurn();
-  bool started_ = false;
 };
