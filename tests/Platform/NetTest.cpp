@@ -92,6 +92,17 @@ TEST_F(SocketClientTest, AnnouncesEachRetryAndAsksForTheQueryAfresh) {
   EXPECT_EQ(query["odd"], Value("a&b=é"));
 }
 
+TEST_F(SocketClientTest, AServerThatClosesTheLinkIsLeftAndJoinedAgain) {
+  Open(peer.Url());
+  peer.Ask("drop");
+  ASSERT_TRUE(RunUntil([&] { return reconnectings == 1; }));
+  EXPECT_FALSE(client->IsOpen());
+  EXPECT_THAT(failure, testing::HasSubstr("closed"));
+  SkipBackOff();
+  ASSERT_TRUE(RunUntil([&] { return client->IsOpen(); }));
+  EXPECT_EQ(attempts, 2);
+}
+
 TEST_F(SocketClientTest, TlsNeedsATrustedCertificateForTheRightName) {
   peer.Kill();
   peer.Start(getpid(), "localhost");

@@ -331,6 +331,20 @@ TEST_F(PlaneTest, ABeamPulsesAndHurtsOnlyWhileTheWeaponIsFree) {
   EXPECT_THAT(bag->hits, ElementsAre());
 }
 
+TEST_F(PlaneTest, ALaserPlanesSkillStrikesAtOnceAndCallsTheAirStrikeWithTheGivenDamage) {
+  Load("{tag: Player, PlayerAttackLaser: }");
+  const auto bag = AddSandbag({3, 5}, 1);
+  const auto bullet = Bullet::Spawn(Template::Load("Shot"), {-3, 5});
+  RunFrames();
+  const int skillDamage = UpgradeBulletDamageSheet::Get(0).skillDamage;
+  ASSERT_NE(skillDamage, 700);
+  Player::Attack()->UseSkill(700);
+  EXPECT_THAT(bag->hits, ElementsAre(skillDamage));
+  EXPECT_FALSE(bullet->Owner().IsActive());
+  RunSeconds(6);
+  EXPECT_EQ(std::ranges::count(bag->hits, 700), 10);
+}
+
 TEST_F(PlaneTest, TheKitsOwnPlaneCountsLivesBehindAShield) {
   Load(R"({tag: Player, CrvPlayerController: , CrvPlayerAttack: {shotCtrl: Gun},
            CrvPlayerState: {shieldObj: Shield, itemActiveTime: 2},

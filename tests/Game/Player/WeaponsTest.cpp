@@ -74,6 +74,22 @@ TEST_F(WeaponsTest, AFlameCancelsOneBulletOrBurnsOutAtItsRange) {
   EXPECT_FALSE(free->IsActive());
 }
 
+// In play the picture's edge takes them sooner; these stay in the middle of it.
+TEST_F(WeaponsTest, FocusAndSpreadShotsEndAfterTheirShortLifeEachTimeTheyAreFired) {
+  Enter();
+  for (const char* name : {"Focus", "Spread"}) {
+    const auto early = Fire(name);
+    RunSeconds(1);
+    early->Get<Bullet>()->Release();
+    const auto again = Fire(name);
+    ASSERT_EQ(again, early) << name;
+    RunSeconds(1.25);
+    EXPECT_TRUE(again->IsActive()) << name << ": the first life's end cut the second short";
+    RunSeconds(0.1);
+    EXPECT_FALSE(again->IsActive()) << name;
+  }
+}
+
 TEST_F(WeaponsTest, AMissileTurnsToTheNextEnemyWhenItsTargetGoes) {
   Enter("{name: Left, tag: Enemy, position: [-40, 0]}, {name: Right, tag: Enemy, position: [40, 0]}");
   const auto missile = Fire("Missile");
