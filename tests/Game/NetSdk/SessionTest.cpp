@@ -184,7 +184,7 @@ TEST_F(SessionTest, TheServersReceiptsAndNoticesAreTakenAndChangeNothing) {
                {"sc_force_update_version", "", "SCForceUpdateVersion"},
                {"sc_force_close", "", "SCForceClose"}};
   for (const auto& [event, argument, message] : cases) {
-    peer.Ask("emit " + event + " " + argument);
+    peer.Ask(fmt::format("emit {} {}", event, argument));
     CatchUp();
     EXPECT_TRUE(Logged(message)) << event;
     EXPECT_FALSE(Logged("unknown event " + event)) << event;

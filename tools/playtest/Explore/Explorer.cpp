@@ -80,8 +80,7 @@ void AwaitSession() {
   if (Platform::Settings::Text("server.url").empty()) return;
   Run& run = Run::Current();
   run.realtime = true;
-  const bool online =
-      Stage::RunUntil([] { return TesNet::NetManager::Instance().IsOnline(); }, kLongestSessionWait);
+  const bool online = Stage::RunUntil([] { return TesNet::NetManager::Instance().IsOnline(); }, kLongestSessionWait);
   run.realtime = false;
   if (!online) throw Failure("a session with the server", "none began");
 }

@@ -85,6 +85,7 @@ Engine::Routine LuckyBoxRewardUI::Roll(int box) {
   const int roll = Engine::Random::Range(kLowestRoll, kHighestRoll + 1);
   const auto& rows = box == 0 ? data.rewardNormalBox : data.rewardEpicBox;
   std::vector<int> percentages;
+  percentages.reserve(rows.size());
   for (const auto& row : rows) percentages.push_back(row.percentage);
   const int won = TimerLuckyBoxInterface::PickWeighted(percentages, roll);
   // The walk takes a frame a row up to the one won, or all of them when none is, so that the popup's own reveal has
