@@ -73,7 +73,7 @@ std::string LastMove(const std::string& way) {
 /// control and the scene stayed, the game by itself after it, as the offers open once the day's reward is claimed.
 std::string MapPage::OpenerOf(const std::string& screen, const Line& line, const Line* before) const {
   if (line.way.empty()) return "(the launch)";
-  const std::string move = LastMove(line.way);
+  std::string move = LastMove(line.way);
   if (line.lastMove == View::kBack || before == nullptr) return move;
   std::string holder;
   for (const std::string& part : SplitAt(line.lastMove, "/")) {
