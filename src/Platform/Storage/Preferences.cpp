@@ -59,8 +59,6 @@ bool HasKey(std::string_view key) { return FindValue(key).has_value(); }
 
 int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
 
-float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
-
 std::string GetString(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }
 
 std::optional<Engine::Value> FindValue(std::string_view key) {

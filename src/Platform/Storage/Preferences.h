@@ -14,7 +14,6 @@ namespace Platform::Preferences {
 bool HasKey(std::string_view key);
 /// A value of another kind reads as the fallback.
 int GetInt(std::string_view key, int fallback = 0);
-float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = "");
 std::optional<Engine::Value> FindValue(std::string_view key);
 

@@ -15,8 +15,6 @@ bool SaveValue(std::string_view key, const Engine::Value& value) { return SaveFi
 
 bool Delete(std::string_view key) { return SaveFiles().Remove(key); }
 
-void DeleteAll() { SaveFiles().RemoveAll(); }
-
 void Detail::SetAside(std::string_view key, std::string_view reason) { SaveFiles().SetAside(key, reason); }
 
 }  // namespace Platform::SaveStore

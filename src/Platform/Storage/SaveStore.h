@@ -16,7 +16,6 @@ std::optional<Engine::Value> FindValue(std::string_view key);
 // for a later commit. Inside a frame they return true, and a refusal is told through `SaveTrouble`.
 bool SaveValue(std::string_view key, const Engine::Value& value);
 bool Delete(std::string_view key);
-void DeleteAll();
 
 namespace Detail {
 void SetAside(std::string_view key, std::string_view reason);
