@@ -44,6 +44,19 @@ class StoresTest : public GameTest {
   static std::string PreferenceOnDisk(std::string_view key) {
     return Files::Read(DataFolder::PreferenceFiles().PathOf(key)).value_or("absent");
   }
+
+  /// Launches on a folder that refuses writes, and saves in a frame while it refuses: the player is told, and the save
+  /// waits for the folder.
+  template <typename Folder>
+  void LaunchRefusedAndSave(Folder& folder) {
+    ExpectError("Progress cannot be saved");
+    folder.Refuse();
+    ReopenStores();
+    EXPECT_TRUE(SaveTrouble::Current());
+    DelayedCall(kForever, 0, [] { SaveStore::Save("upgrade", 3); });
+    RunFrames();
+    EXPECT_TRUE(SaveTrouble::Current());
+  }
 };
 
 }  // namespace
@@ -506,12 +519,7 @@ TEST_F(StoresTest, WhatWasUnreadableAtTheJournalOfARefusingFolderIsSetAsideOnceI
   Files::Write(journal, planted);
   RefusingFolder folder(DataFolder());
   InChild([&] {
-    ExpectError("Progress cannot be saved");
-    folder.Refuse();
-    ReopenStores();
-    EXPECT_TRUE(SaveTrouble::Current());
-    DelayedCall(kForever, 0, [] { SaveStore::Save("upgrade", 3); });
-    RunFrames();
+    LaunchRefusedAndSave(folder);
     folder.Allow();
     RunFrames();
     EXPECT_FALSE(SaveTrouble::Current());
@@ -536,15 +544,8 @@ TEST_F(StoresTest, AFolderThatRefusesTheJournalAtLaunchShowsItsRecordAndSavesOnc
   RefusingFolder folder(DataFolder());
   // The child is the game launched on the folder: this process gave it up.
   InChild([&] {
-    ExpectError("Progress cannot be saved");
-    folder.Refuse();
-    ReopenStores();
-    EXPECT_TRUE(SaveTrouble::Current());
+    LaunchRefusedAndSave(folder);
     EXPECT_EQ(SaveStore::Load("gold", 0), 40) << "the journal's record, not the older file";
-
-    DelayedCall(kForever, 0, [] { SaveStore::Save("upgrade", 3); });
-    RunFrames();
-    EXPECT_TRUE(SaveTrouble::Current());
     bool toldAgain = false;
     SaveTrouble::Ended.Subscribe(kForever, [&] { toldAgain = true; });
     folder.Allow();
