@@ -38,6 +38,11 @@ void UIHandler::OnStart() {
   MissionHandler::OnRewardClaimed.Subscribe(this, &UIHandler::OnRewardClaimed);
 }
 
+// Back from the store or another game: their missions may have moved on.
+void UIHandler::OnApplicationPause(bool paused) {
+  if (!paused) RestAPIClient::Instance()->GetOfferWallInfo(false);
+}
+
 void UIHandler::Close() {
   // The canvas is the panel's parent; a panel placed on its own closes itself.
   const Engine::Ref<Engine::Object> parent = Owner().Parent();

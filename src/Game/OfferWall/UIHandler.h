@@ -36,6 +36,7 @@ class UIHandler : public Engine::Component {
 
  protected:
   void OnStart() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   void CreateHorizontal();
