@@ -14,6 +14,8 @@ class PageSnap final : public ScrollView {
 
   /// The page that it rests on or is heading for.
   int CurrentPage() const { return page_; }
+  /// Whether it has come to rest on the current page: not held by a finger, and no longer on its way there.
+  bool IsAtRest() const { return !content || (!IsDragging() && Offset() == RestingOffset()); }
   int PageCount() const { return content ? content->Owner().ChildCount() : 0; }
 
   void GoToPage(int page);

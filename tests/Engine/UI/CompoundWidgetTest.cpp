@@ -43,6 +43,20 @@ TEST_F(CompoundWidgetTest, ThePageSnapReportsMovesByCodeAfterTheCallAndWhileHidd
   EXPECT_EQ(snap->content->AnchoredPosition().x, -1440);
 }
 
+TEST_F(CompoundWidgetTest, ThePageSnapHeadsForAPageAtOnceAndRestsOnItOnlyOnceThere) {
+  const Ref<PageSnap> snap = The<PageSnap>();
+  EXPECT_TRUE(snap->IsAtRest());
+  snap->GoToPage(2);
+  EXPECT_EQ(snap->CurrentPage(), 2);
+  RunFrames(3);
+  EXPECT_FALSE(snap->IsAtRest());
+  RunSeconds(1);
+  EXPECT_TRUE(snap->IsAtRest());
+
+  snap->JumpToPage(0);
+  EXPECT_TRUE(snap->IsAtRest());
+}
+
 TEST_F(CompoundWidgetTest, TheBookFlipsOnePaperAtATimeAndStopsAtItsEnds) {
   The<PageSnap>()->JumpToPage(2);
   const Ref<Book> book = The<Book>();

@@ -1,4 +1,5 @@
 // Checks of the screen and of the log.
+#include <algorithm>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -101,6 +102,28 @@ const Command clear("expect clear", RunningGame, [](Words& words) {
     const std::optional<Engine::Bounds> under = Engine::Canvas::VisibleBounds(*object);
     if (under && Overlap(over, *under) && IsDrawnBehind(*object, *shown))
       throw Failure(target.Text() + " over nothing that is read or tapped", "it over " + object->Path());
+  }
+});
+
+bool Draws(const Engine::Object& object) {
+  return std::ranges::any_of(object.GetAll<Engine::Drawable>(), [](const Engine::Ref<Engine::Drawable>& drawable) {
+    return drawable->IsEnabled() && !drawable->IsGroup();
+  });
+}
+
+// expect uncovered TARGET: it shows, and nothing that is drawn over it, a picture as much as a label, lies over any
+// part of it, such as a coin that flies past a title.
+const Command uncovered("expect uncovered", RunningGame, [](Words& words) {
+  const Target target(words);
+  const Engine::Ref<Engine::Object> shown = target.Visible();
+  if (!shown) throw Failure(target.Text() + " to be visible", target.Absence());
+  const Engine::Bounds area = *Engine::Canvas::VisibleBounds(*shown);
+  for (const Engine::Ref<Engine::Object>& object : AllObjects()) {
+    if (object->IsWithin(*shown) || shown->IsWithin(*object) || !IsVisible(*object) || !Draws(*object)) continue;
+    if (LineageOf(*object).front() != LineageOf(*shown).front()) continue;  // another tree, with an order of its own
+    const std::optional<Engine::Bounds> over = Engine::Canvas::VisibleBounds(*object);
+    if (over && Overlap(area, *over) && IsDrawnBehind(*shown, *object))
+      throw Failure(target.Text() + " with nothing drawn over it", object->Path() + " over it");
   }
 });
 

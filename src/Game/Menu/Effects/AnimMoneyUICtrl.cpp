@@ -1,8 +1,9 @@
 #include "Game/Menu/Effects/AnimMoneyUICtrl.h"
 
 #include "Engine/Scene/Describe.h"
+#include "Engine/Time/Tweens.h"
 #include "Engine/UI/RectTransform.h"
-#include "Engine/UI/UiTweens.h"
+#include "Game/Menu/Effects/FlightLayer.h"
 #include "Game/Menu/Effects/PoolSpawnMoney.h"
 
 REGISTER_COMPONENT(AnimMoneyUICtrl);
@@ -52,17 +53,21 @@ void AnimMoneyUICtrl::Fly(Engine::Ref<Engine::RectTransform> icon, bool punch) {
   const Engine::Vec2 min = icon->AnchorMin();
   const Engine::Vec2 max = icon->AnchorMax();
   icon->Owner().SetActive(true);
-  // The icons fly under the root canvas, so that the group may go back to its pool while some are still on the way.
+  // The icons leave the group, so that it may go back to its pool while some are still on the way, and so that no mask
+  // of a list clips them. They fly by world position, as their layer need not span the picture as the counters' does.
   Engine::DelayedCall(this, kTakeOff, [this, icon, punch, position, min, max] {
-    const auto money = PoolSpawnMoney::Instance();
-    if (money) icon->SetParent(money->parrentRootCanvas);
-    namespace Tweens = Engine::Tweens;
-    Tweens::AnchorMax(icon, target->AnchorMax(), speedBase);
-    Tweens::AnchorMin(icon, target->AnchorMin(), speedBase);
-    Tweens::AnchoredMove(icon, target->AnchoredPosition(), speedBase).OnComplete(this, [=, this] {
+    if (const Engine::Ref<Engine::Object> layer = FlightLayerOf()) icon->SetParent(layer);
+    const Engine::Ref<Engine::Object> flier(&icon->Owner());
+    Engine::Tweens::Move(flier, target->Owner().Position(), speedBase).OnComplete(this, [=, this] {
       Land(icon, punch, position, min, max);
     });
   }).InRealTime();
+}
+
+Engine::Ref<Engine::Object> AnimMoneyUICtrl::FlightLayerOf() const {
+  if (const auto popup = Owner().GetInParents<FlightLayer>()) return popup->layer;
+  const auto money = PoolSpawnMoney::Instance();
+  return money ? money->parrentRootCanvas : Engine::Ref<Engine::Object>();
 }
 
 void AnimMoneyUICtrl::Land(Engine::Ref<Engine::RectTransform> icon, bool punch, Engine::Vec2 position, Engine::Vec2 min,

@@ -40,5 +40,7 @@ class AnimMoneyUICtrl : public Engine::Component {
   void Land(Engine::Ref<Engine::RectTransform> icon, bool punch, Engine::Vec2 position, Engine::Vec2 min,
             Engine::Vec2 max);
   void PunchCounter() const;
+  /// The layer of the popup that the group lies in, or else the one over the whole menu.
+  Engine::Ref<Engine::Object> FlightLayerOf() const;
   bool FindTarget();
 };

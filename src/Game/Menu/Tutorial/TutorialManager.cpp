@@ -18,12 +18,15 @@ void SetBack(bool on) {
   if (const auto menu = KivManager::Instance()) menu->EscIsBack = on;
 }
 
-/// Whether something other than the home page is in front, where the controls that the steps ring are.
+/// Whether something other than the home page is in front, where the controls that the steps ring are. A home page
+/// that is still sliding in counts as away: a ring put on a control on its way would stay where the control was.
 bool AwayFromTheHomePage() {
   const auto stack = KivPopupStack::Instance();
   if (stack && stack->OpenCount() > 0) return true;
   const auto pages = ScrollMenuManager::Instance();
-  return pages && pages->horizontalScrollSnap && pages->horizontalScrollSnap->CurrentPage() != ScrollMenuManager::kHome;
+  if (!pages || !pages->horizontalScrollSnap) return false;
+  const auto& snap = pages->horizontalScrollSnap;
+  return snap->CurrentPage() != ScrollMenuManager::kHome || !snap->IsAtRest();
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+/// Says where the currency that flies out of a popup is drawn: in `layer`, over the popup's body and under its title,
+/// so that coins on their way to the top bar never hide the popup's name, and a popup opened over this one covers them.
+class FlightLayer : public Engine::Component {
+ public:
+  static void Describe(Engine::Schema<FlightLayer>& schema);
+
+  Engine::Ref<Engine::Object> layer;
+};
