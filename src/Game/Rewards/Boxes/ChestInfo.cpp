@@ -117,12 +117,9 @@ void ChestInfo::OnClickOpenBoxChestInfo() {
 void ChestInfo::OnClickBuyBoxChestInfo() {
   const auto panel = TimerLuckyBoxInterface::Instance();
   if (!panel) return;
-  if (IsEpic()) {
-    panel->OnClickBuyEpicBoxByGems();
-    panel->OnClickEpicBox();
-  } else {
-    panel->OnClickBuyNormalBoxByGems();
-    panel->OnClickNormalBox();
-  }
+  IsEpic() ? panel->OnClickBuyEpicBoxByGems() : panel->OnClickBuyNormalBoxByGems();
+  // A refused purchase has said why in its own popup, and with no ticket the box would only add, behind it, the
+  // notice that a box without one stays shut.
+  if (Tickets() > 0) IsEpic() ? panel->OnClickEpicBox() : panel->OnClickNormalBox();
   if (!UISupplies::InFreeGiftTab) RefreshButtons();
 }

@@ -1,6 +1,5 @@
 #include "Game/Stages/Modes/UIMode.h"
 
-#include "Engine/Core/Format.h"
 #include "Engine/Scene/Describe.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Text.h"
@@ -8,7 +7,6 @@
 #include "Game/Foundation/Audio/SoundBase.h"
 #include "Game/Foundation/Data/AirCraftHandler.h"
 #include "Game/Foundation/Helper.h"
-#include "Game/Foundation/Localization/ScriptLocalization.h"
 #include "Game/Foundation/Saves/ClientDataCache.h"
 #include "Game/Menu/Popups/KivManager.h"
 #include "Game/Menu/ShowPopUpChoose.h"
@@ -77,8 +75,8 @@ int UIMode::RandomPair() const {
 void UIMode::OnStart() {
   _scrollReward = Owner().Get<UIScrollRewardModeManager>();
   const int best = IsAssault() ? OnlineCache::EndlessScore() : OnlineCache::InterceptScore();
-  highestText->SetText(
-      Engine::Format(ScriptLocalization::highest(), Helper::GetValueMinified(best, true, kDecimals, true)));
+  // By its term, so that the line follows a language chosen later in the settings.
+  highestText->SetTerm("highest", {Helper::GetValueMinified(best, true, kDecimals, true)});
   Init();
   AutoPick();
 
