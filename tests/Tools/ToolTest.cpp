@@ -234,4 +234,42 @@ TEST_F(ToolTest, TheExplorerFailsOnAControlOverAPopupsDimmer) {
   }
 }
 
+// What a player reaches by pulling a lever to its end, which a tap on its middle does not, the explorer reaches by a
+// drag of its handle, and its map says so.
+TEST_F(ToolTest, TheExplorerDragsALeverToItsEnd) {
+  AddFile("scenes/ExploreLever.yaml",
+          "children:\n  - {use: ui/SceneLoader, name: Loader}\n  - name: UI\n    Canvas:\n    children:\n"
+          "      - {use: ui/Slider, name: Lever, size: [400, 64], position: [0, -300], value: -1, "
+          "change: ../Prize:CanvasGroup.SetAlpha, Slider: {min: -1, max: 1}}\n"
+          "      - name: Prize\n        position: [0, 300]\n        RectTransform: {size: [200, 80]}\n"
+          "        CanvasGroup: {alpha: 0}\n"
+          "        children: [{name: Claim, RectTransform: {size: [200, 80]}, Image: , Button: "
+          "Loader:SceneLoader.LoadScene(ExploreClaimed)}]\n");
+  AddFile("scenes/ExploreClaimed.yaml", "children: []\n");
+  const std::string map = (TempFolder() / "explored.map").string();
+  const Outcome outcome = Play(fmt::format("set scene=ExploreLever\nexplore {} depth 2\n", map));
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_THAT(ReadFile(map), HasSubstr("\nExploreClaimed\tdrag Lever to its end > Claim\t")) << ReadFile(map);
+}
+
+// A battle's first screen is flown on with the scenarios' pilot, to the level's end and until the plane is lost, and
+// the screens that follow are explored by taps.
+TEST_F(ToolTest, TheExplorerFliesABattleToItsEndScreens) {
+  AddFile("scenes/ExploreHangar.yaml",
+          "children:\n  - {use: Services}\n  - {name: Play, LevelLoadedConfig: {level: 1}}\n"
+          "  - {use: ui/SceneLoader, name: Loader}\n  - name: UI\n    Canvas:\n    children:\n"
+          "      - {name: Fly, RectTransform: {size: [200, 80]}, Image: , Button: "
+          "Loader:SceneLoader.LoadScene(Level1)}\n");
+  const std::string map = (TempFolder() / "explored.map").string();
+  const Outcome outcome = Play(fmt::format("put pref Key_Demo 1\nset scene=ExploreHangar\nexplore {} depth 3\n", map));
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  const std::string explored = ReadFile(map);
+  for (const std::string line :
+       {"\nWin + Bonus(Icon Label Extra) + Replay(Icon Label) + Next(Icon Label)\tFly > fly to the end\t",
+        " / ThemMang\tFly > let the plane be shot down\t",
+        " / CallForBackup\tFly > let the plane be shot down > the back key\t"}) {
+    EXPECT_THAT(explored, HasSubstr(line)) << explored;
+  }
+}
+
 }  // namespace

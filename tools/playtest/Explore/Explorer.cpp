@@ -318,10 +318,15 @@ void Explorer::Take(const State& from, const View::Move& move, const Outcome& ou
   NoteOverDimmers(way, outcome);
   if (states_.size() + next.size() >= static_cast<size_t>(limits_.states)) return;
   if (!known_.insert(View::Sight{outcome.seen, outcome.moves}.Key()).second) return;
-  const int movesAway = from.movesAway + (SceneOf(from.seen) != SceneOf(states_.front().seen));
   // A battle plays on while it is explored, so that a way through it does not lead to the same place twice. Its first
-  // screen and what the back key opens there, the pause, are explored, and what they lead to is only seen.
+  // screen and what the back key opens there, the pause, are explored, and what they lead to is only seen. A flight
+  // leaves the battle over or held for the player, as the revive holds it, so what it reaches is explored anew.
+  const bool flown = View::IsFlight(move);
+  const int movesAway = flown ? 0 : from.movesAway + (SceneOf(from.seen) != SceneOf(states_.front().seen));
   std::vector<View::Move> moves = movesAway <= kMostMovesAway ? outcome.moves : std::vector<View::Move>{};
+  // A battle is flown on from its first screen only, and once a way: each flight takes a whole battle.
+  const bool mayFly = movesAway == 0 && std::ranges::none_of(way, View::IsFlight);
+  if (!mayFly) std::erase_if(moves, View::IsFlight);
   next.push_back({outcome.seen, outcome.open, std::move(way), std::move(moves), movesAway});
 }
 

@@ -30,7 +30,8 @@ class Explorer {
     std::string open;
     std::vector<View::Move> way;
     std::vector<View::Move> moves;
-    /// The moves on the way that were made away from the first scene, in a battle that plays on as they are made.
+    /// The moves on the way that were made away from the first scene, in a battle that plays on as they are made,
+    /// since the last flight.
     int movesAway = 0;
   };
 

@@ -1,5 +1,6 @@
 #include "View.h"
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -8,12 +9,16 @@
 
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Time/Time.h"
 #include "Engine/UI/AnimatedView.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Game/Player/PlayerController.h"
 #include "Hand.h"
+#include "Pilot/Pilot.h"
 #include "Sight.h"
+#include "Stage.h"
 #include "Target.h"
 
 namespace Playtest::View {
@@ -22,6 +27,23 @@ namespace {
 using Engine::Object;
 using Engine::Ref;
 using Objects = std::vector<Ref<Object>>;
+
+/// What a drag's id puts before the id of the control that it drags.
+constexpr std::string_view kDragOf = "drag ";
+constexpr double kDragSeconds = 0.5;
+
+/// A battle flown on by the scenarios' pilot, in one of its styles, until it is over or holds for the player.
+struct Flight {
+  std::string_view id;
+  std::string_view shown;
+  Pilot::Style style;
+};
+constexpr std::array kFlights = {
+    Flight{"pilot fly", "fly to the end", Pilot::Style::Fly},
+    Flight{"pilot ram", "let the plane be shot down", Pilot::Style::Ram},
+};
+/// Longer than any level takes, so that a flight that never ends, as one of the assault can, still ends the move.
+constexpr double kLongestFlightSeconds = 600;
 
 bool IsInSight(const Object& object) { return IsVisible(object) && Engine::Screen::kBounds.Contains(PointOn(object)); }
 
@@ -138,6 +160,10 @@ struct Scan {
     return "";
   }
 
+  /// A plane is in the air and the game's time runs, so that the pilot can take it on; a pause or a panel that waits
+  /// for the player's choice holds the time.
+  bool IsBattleUnderWay() const { return !AircraftFlown().empty() && Engine::Time::Scale() > 0; }
+
   std::string Seen() const {
     std::string seen = Engine::Scenes::ActiveName() + AircraftFlown();
     for (const Ref<Object>& view : views) {
@@ -149,6 +175,58 @@ struct Scan {
     return seen;
   }
 };
+
+/// A slider that the player moves by its handle, as a lever or a setting's scale; one without a handle only shows a
+/// value.
+Ref<Engine::Slider> DraggedSlider(const Object& control) {
+  const Ref<Engine::Slider> slider = control.Get<Engine::Slider>();
+  return slider && slider->handle && slider->IsUsable() ? slider : nullptr;
+}
+
+/// Pulls the handle from where it stands to the end of its travel where the value is highest, as a lever is pulled.
+void DragToTheEnd(const Engine::Slider& slider) {
+  using enum Engine::Slider::Direction;
+  const Object& handle = slider.handle->Owner();
+  const Engine::Bounds travel = handle.Parent()->GetInParents<Engine::RectTransform>()->ScreenBounds();
+  Engine::Vec2 end = travel.Center();
+  switch (slider.direction) {
+    case LeftToRight:
+      end.x = travel.max.x;
+      break;
+    case RightToLeft:
+      end.x = travel.min.x;
+      break;
+    case BottomToTop:
+      end.y = travel.max.y;
+      break;
+    case TopToBottom:
+      end.y = travel.min.y;
+      break;
+  }
+  Hand::Drag(PointOn(handle), end, kDragSeconds);
+}
+
+/// Lets the pilot fly until the battle's scene has gone, as to its end screen, or the game holds its time, as for the
+/// revive; or, failing both, for longer than a level lasts.
+void Fly(Pilot::Style style) {
+  const std::string scene = Engine::Scenes::ActiveName();
+  Pilot pilot;
+  pilot.SetStyle(style);
+  const Engine::Subscription flying = Stage::BeforeFrame.Subscribe(Engine::kForever, [&pilot] { pilot.Act(); });
+  // Landed whatever ends the flight, an error that the game logs as much as its end.
+  const auto land = [&] {
+    Stage::BeforeFrame.Unsubscribe(flying);
+    pilot.SetStyle(Pilot::Style::Off);
+  };
+  try {
+    Stage::RunUntil([&] { return Engine::Scenes::ActiveName() != scene || Engine::Time::Scale() == 0; },
+                    kLongestFlightSeconds);
+  } catch (...) {
+    land();
+    throw;
+  }
+  land();
+}
 
 /// The control's name, with what its label reads when it has one short enough.
 std::string Describe(const Object& control) {
@@ -185,12 +263,24 @@ void TellApart(std::vector<Move>& moves, const std::vector<Control>& controls) {
   }
 }
 
+bool IsFlight(const Move& move) {
+  return std::ranges::any_of(kFlights, [&](const Flight& flight) { return move.id == flight.id; });
+}
+
 Sight Look() {
   const Scan scan;
   Sight sight{scan.Seen(), {{std::string(kBack), "the back key"}}, scan.OverDimmers(), scan.Open()};
   const std::vector<Control> controls = scan.Movable();
   for (const Control& control : controls) sight.moves.push_back({control.id, Describe(*control.object)});
   TellApart(sight.moves, controls);
+  for (const Control& control : controls) {
+    if (!DraggedSlider(*control.object)) continue;
+    sight.moves.push_back(
+        {fmt::format("{}{}", kDragOf, control.id), fmt::format("{}{} to its end", kDragOf, Describe(*control.object))});
+  }
+  if (scan.IsBattleUnderWay()) {
+    for (const Flight& flight : kFlights) sight.moves.push_back({std::string(flight.id), std::string(flight.shown)});
+  }
   return sight;
 }
 
@@ -199,9 +289,22 @@ bool Make(const std::string& id) {
     Hand::PressBack();
     return true;
   }
+  if (const auto flight = std::ranges::find(kFlights, id, &Flight::id); flight != kFlights.end()) {
+    if (!Scan().IsBattleUnderWay()) return false;
+    Fly(flight->style);
+    return true;
+  }
+  const bool drags = id.starts_with(kDragOf);
+  const std::string controlId = drags ? id.substr(kDragOf.size()) : id;
   for (const Control& control : Scan().Movable()) {
-    if (control.id != id) continue;
-    Hand::Tap(PointOn(*control.object));
+    if (control.id != controlId) continue;
+    if (!drags) {
+      Hand::Tap(PointOn(*control.object));
+    } else if (const Ref<Engine::Slider> slider = DraggedSlider(*control.object)) {
+      DragToTheEnd(*slider);
+    } else {
+      return false;
+    }
     return true;
   }
   return false;

@@ -17,6 +17,10 @@ struct Move {
 /// The id of the back key among the moves.
 inline constexpr std::string_view kBack = "back";
 
+/// Whether the move flies a battle on with the pilot until the battle is over or holds for the player, rather than a
+/// gesture that is over in a moment.
+bool IsFlight(const Move& move);
+
 /// The screen as a player sees it, and what they can do there.
 struct Sight {
   /// The scene, then each page, popup or stacked screen that is shown and not wholly covered by another, by name, in
@@ -24,8 +28,9 @@ struct Sight {
   /// "Choithu [F100] / Hud". An overlay that takes every tap, as a
   /// tutorial does, adds its parts in sight: "Menu / MenuHome + MenuTutorial(Ring Hand Steps Step0)".
   std::string seen;
-  /// The back key, then every control that is in sight and not covered, in the order of the scene. Under an overlay
-  /// that takes every tap, the covered ones too, since it may pass on the tap that it asks for.
+  /// The back key, then a tap on every control that is in sight and not covered, in the order of the scene. Under an
+  /// overlay that takes every tap, the covered ones too, since it may pass on the tap that it asks for. Then a drag of
+  /// each of those that is dragged, and in a battle under way, its flights.
   std::vector<Move> moves;
   /// Each control in reach that lies where a popup's dimmer should cover it, with the popup: drawn in front of the
   /// dimmer while it belongs to no layer that is itself in front of the popup, as a later popup or a page brought over
