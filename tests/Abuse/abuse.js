@@ -511,9 +511,10 @@ const kPayingActions = [
     act: ['tap GemGoldCard/Watch', 'until visible AdCard/Close', 'tap AdCard/Close', 'until visible GemGoldReward/Frame 3']},
   {name: 'star chest', profile: 'mid-game', setup: ['put guarded LvStarRemaining 12'],
     act: ['tap StarChest', 'until visible ChestPopup/Frame/Body/PrimaryButton 3']},
-  // The server hands back a newer account, the rich player's, which the game writes over the mid-game one.
-  {name: 'account restore', profile: 'mid-game', setup: ['peer start'], go: ['until online', 'wait 1'],
-    act: (account) => [`peer emit sc_init_session ${JSON.stringify({type: 0, account})}`, 'wait 1']},
+  // The server hands back a newer account, the rich player's, which the game writes over the mid-game one. The writes
+  // are counted once the game has handled all that the session's start brought, and end with the account handled.
+  {name: 'account restore', profile: 'mid-game', setup: ['peer start'], go: ['until online', 'until caught up'],
+    act: (account) => [`peer emit sc_init_session ${JSON.stringify({type: 0, account})}`, 'until caught up']},
 ];
 
 const kChecksum = /^saves\/CHECKSUM/;

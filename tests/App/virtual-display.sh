@@ -5,10 +5,7 @@ fail() {
   cat "$work/log" 2>/dev/null || true
   exit 1
 }
-eventually() {
-  for _ in $(seq 200); do "$@" && return; sleep 0.1; done
-  fail "never held: $*"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../Support/patience.sh"
 
 # open_display WIDTH HEIGHT: starts a virtual display of that size, and makes it this script's.
 open_display() {
@@ -29,4 +26,12 @@ is_still() {
   [[ $before == $(cksum <"$screen") ]]
 }
 is_moving() { ! is_still; }
+changed_from() { [[ $(cksum <"$screen") != "$1" ]]; }
+# next_frames: waits until the picture has changed twice, so that the game has drawn a frame that began after the input
+# sent before it, which the display has passed on by the time xdotool returns. Only for a game in focus, whose picture
+# moves with every frame.
+next_frames() {
+  local change
+  for change in 1 2; do eventually changed_from "$(cksum <"$screen")"; done
+}
 find_window() { window=$(xdotool search --onlyvisible --name '^Veldra$'); }

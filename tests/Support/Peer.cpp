@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "Engine/Core/Json.h"
+#include "Patience.h"
 
 namespace {
 
@@ -48,8 +49,10 @@ pid_t Peer::Start(pid_t owner, const std::string& tlsName) const {
   std::ofstream(folder_ + "/process") << process;
 
   int link = -1;
+  const auto deadline = Patience::Deadline();
   while ((link = Connect()) < 0) {
     if (waitpid(process, nullptr, WNOHANG) != 0) throw std::runtime_error("the peer did not start");
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the peer did not listen in time");
     std::this_thread::sleep_for(kPause);
   }
   close(link);
@@ -62,8 +65,10 @@ void Peer::Kill() const {
   if (process == 0) return;
   kill(process, SIGKILL);
   waitpid(process, nullptr, 0);  // returns at once where another process started it
+  const auto deadline = Patience::Deadline();
   for (int link = Connect(); link >= 0; link = Connect()) {
     close(link);
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the peer did not go away in time");
     std::this_thread::sleep_for(kPause);
   }
   fs::remove(folder_ + "/process");
@@ -76,6 +81,11 @@ void Peer::Hang() const {
 Engine::Value Peer::Ask(std::string_view command) const {
   const int link = Connect();
   if (link < 0) throw std::runtime_error("the peer is not running");
+  // A peer that hangs, as `Hang` makes it, still takes the connection, and would leave the reply to wait for good.
+  const auto patience =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(Patience::Seconds()));
+  const timeval limit{.tv_sec = patience.count() / 1'000'000, .tv_usec = patience.count() % 1'000'000};
+  setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   const std::string line = std::string(command) + '\n';
   send(link, line.data(), line.size(), MSG_NOSIGNAL);
   std::string text;
@@ -83,6 +93,7 @@ Engine::Value Peer::Ask(std::string_view command) const {
   for (ssize_t size = 0; !text.ends_with('\n') && (size = read(link, chunk, sizeof chunk)) > 0;)
     text.append(chunk, size);
   close(link);
+  if (!text.ends_with('\n')) throw std::runtime_error(fmt::format("the peer did not answer '{}'", command));
 
   const Engine::Value reply = Engine::ParseJson(text);
   if (const Engine::Value* error = reply.Find("error")) throw std::runtime_error("the peer says: " + error->AsText());

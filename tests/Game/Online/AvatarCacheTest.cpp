@@ -3,6 +3,7 @@
 #include "Engine/Core/Json.h"
 #include "Engine/UI/Image.h"
 #include "Game/Online/Avatars/CacheAvatarManager.h"
+#include "Platform/Net/Http.h"
 #include "Platform/Settings.h"
 #include "Support/PeerTest.h"
 
@@ -17,6 +18,12 @@ class AvatarCacheTest : public PeerTest {
   }
 
   static Engine::Image& Card() { return *Named("Card")->Get<Engine::Image>(); }
+  /// Runs until the replies of every download so far are in, and then the frames in which the downloads act on them.
+  static bool AllAnswered() {
+    if (!RunUntil([] { return Platform::Http::Unanswered() == 0; })) return false;
+    RunFrames(2);
+    return true;
+  }
   void ShowRow(const std::string& id) { Avatar::ShowRow(Card(), &Card(), id, look); }
 
   Engine::Task look;
@@ -40,7 +47,7 @@ TEST_F(AvatarCacheTest, AnIdCannotReshapeTheAddressAndAFailedDownloadStoresNothi
   Card().SetSprite(before);  // a panel keeps what it shows while the download runs, and after it fails
   Avatar::ShowPanel(Card(), "gone");
   ASSERT_TRUE(RunUntil([&] { return peer.Ask("requests").Items().size() == 2; }));
-  RunSeconds(0.5);
+  ASSERT_TRUE(AllAnswered());
   const auto requests = peer.Ask("requests").Items();
   EXPECT_EQ(requests[0]["url"].AsText(), "/a%20b%2F..%2Fx%3Fy%23z/picture?type=small&width=135&height=135");
   EXPECT_TRUE(CacheAvatarManager::Instance()->dictImageDownloaded.empty());
@@ -87,7 +94,7 @@ TEST_F(AvatarCacheTest, ARecycledRowKeepsTheNewPlayersPictureWhenTheOldOneArrive
   // Reused for a player whose picture never comes: the default avatar, not the earlier player's picture.
   peer.Ask(R"(respond GET ^/graph/gone {"status": 404})");
   ShowRow("gone");
-  RunSeconds(0.5);
+  ASSERT_TRUE(AllAnswered());
   EXPECT_EQ(Card().GetSprite(), cache->defaultAvatar);
 
   ShowRow("1003");  // a download that the row waits for shows up in the frame it is stored

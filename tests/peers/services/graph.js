@@ -94,13 +94,9 @@ export default function(peer) {
     headers: {'content-type': 'image/png'}, body: vast ??= vastPicture(),
   }));
 
-  // "graph user TOKEN {id, name, friends}": who logs in with that token. "graph mark", then
-  // `until peer "graph since SECONDS" [{"past": true}]`: waits that long by the real clock, for the replies in flight.
-  let mark = Date.now();
+  // "graph user TOKEN {id, name, friends}": who logs in with that token.
   const actions = {
     user: (token, user) => void users.set(token, user),
-    mark: () => void (mark = Date.now()),
-    since: seconds => [{past: Date.now() - mark >= Number(seconds) * 1000}],
   };
   peer.command('graph', (action, ...rest) => actions[action](...rest));
 }

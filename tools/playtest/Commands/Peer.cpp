@@ -8,11 +8,11 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "CatchUp.h"
 #include "Command.h"
 #include "Engine/Core/Json.h"
 #include "Game/NetSdk/NetManager.h"
 #include "Platform/Device/Links.h"
-#include "Platform/Net/Http.h"
 #include "Run.h"
 #include "Stage.h"
 #include "Support/Patience.h"
@@ -71,19 +71,10 @@ const Command untilOffline("until offline", RunningGame, [](Words&) {
   if (!Await([] { return !TesNet::NetManager::Instance().IsOnline(); })) throw Failure("no session", "one");
 });
 
-// The game's client logs an event that it does not know, and events keep their order: once a mark that the peer sends
-// now is logged, all that it sent before has been handled, also what changed nothing that a script could wait for.
-// The requests over HTTP that the game has made so far have their own count, until each reply has been handled.
+// Every HTTP reply so far, and a round trip through the server, which keeps the order of what it has and sends: all
+// that it sent before, also in answer to what the game asked, has been handled, also what changed nothing.
 const Command untilCaughtUp("until caught up", RunningGame, [](Words&) {
-  if (!Await([] { return Platform::Http::Unanswered() == 0; }))
-    throw Failure("every HTTP reply handled", fmt::format("{} not yet", Platform::Http::Unanswered()));
-  const std::string mark = fmt::format("mark_{}_", Run::Current().carried->marks++);
-  ThePeer().Ask("emit " + mark);
-  const auto logged = [&] {
-    return std::ranges::any_of(Run::Current().Read("log"),
-                               [&](const std::string& line) { return line.find(mark) != line.npos; });
-  };
-  if (!Await(logged)) throw Failure("the game to have the peer's " + mark, "it has not come");
+  if (!CatchUp(Session::Needed)) throw Failure("a running game", "that it has quit");
 });
 
 const Command expectLink("expect link", RunningGame, [](Words& words) {

@@ -1,6 +1,7 @@
 #include "Explorer.h"
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -12,17 +13,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "CatchUp.h"
 #include "Coverage.h"
 #include "Engine/Core/Strings.h"
 #include "Game/NetSdk/NetManager.h"
-#include "Platform/Net/Http.h"
 #include "Platform/Settings.h"
 #include "Platform/Storage/DataFolder.h"
 #include "Platform/Storage/Preferences.h"
 #include "Run.h"
 #include "Stage.h"
 #include "Support/Patience.h"
-#include "Support/Peer.h"
 
 namespace Playtest {
 namespace {
@@ -31,9 +31,12 @@ namespace fs = std::filesystem;
 
 /// What is seen once the game has ended, as by the quit dialog.
 constexpr std::string_view kQuit = "(the game has quit)";
-/// Any longer and a process counts as hung.
-constexpr unsigned kLongestJobSeconds = 300;
-constexpr unsigned kLongestMoveSeconds = 60;
+/// Any longer and a process counts as hung, in the tests' patience: a job replays its way from a launch, with a wait
+/// for the servers after each move, and a move makes one.
+constexpr double kLongestJobPatiences = 10;
+constexpr double kLongestMovePatiences = 2;
+
+unsigned Patiences(double count) { return static_cast<unsigned>(std::ceil(count * Patience::Seconds())); }
 
 // A screen has settled when what is seen and the controls in reach hold for two seconds, which outlasts the menus'
 // animations and a tutorial's pause before its step. One with no control to tap is given longer, since it is most
@@ -85,29 +88,6 @@ void AwaitSession() {
   if (!online) throw Failure("a session with the server", "none began");
 }
 
-/// Runs frames, a millisecond of real time each, until the condition holds; fails after the tests' patience.
-void AwaitReal(const std::function<bool()>& condition, const std::string& awaited) {
-  const auto limit = Patience::Deadline();
-  while (!condition()) {
-    if (!Stage::IsRunning()) return;
-    if (std::chrono::steady_clock::now() > limit) throw Failure(awaited, "it has not come");
-    RunFramesFor(1);
-  }
-}
-
-/// Runs until the servers have answered what the game has asked so far, and the game has handled the answers: every
-/// HTTP reply, and on a session with the test server, a mark that it sends now, since its events keep their order.
-/// The mark goes to every game on the server, so it names this process.
-void CatchUp() {
-  AwaitReal([] { return Platform::Http::Unanswered() == 0; }, "every HTTP reply handled");
-  if (!Stage::IsRunning() || !TesNet::NetManager::Instance().IsOnline()) return;
-  static int marks = 0;
-  const std::string mark = fmt::format("mark_{}_{}_", getpid(), marks++);
-  Stage::WatchLog(mark);
-  Peer(Run::Current().scratchFolder + "/peer").Ask("emit " + mark);
-  AwaitReal(Stage::SawWatched, "the game to have the server's " + mark);
-}
-
 void Settle() {
   std::string last;
   const auto look = [] {
@@ -125,7 +105,7 @@ void Settle() {
     if (steady < kSteadyLooks || moves <= 1) continue;
     if (!Talks()) return;
     // A screen that a reply on its way would change has not settled: it settles anew once the replies are in.
-    CatchUp();
+    CatchUp(Session::IfAny);
     if (!Stage::IsRunning() || look().first == last) return;
     steady = 0;
   }
@@ -196,7 +176,7 @@ pid_t TryInFork(const View::Move& move, const std::string& file) {
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("cannot start a process");
   if (child == 0) {
-    alarm(kLongestMoveSeconds);
+    alarm(Patiences(kLongestMovePatiences));
     Explorer::Outcome outcome;
     try {
       const std::string own = file + ".data";
@@ -235,7 +215,7 @@ void TryAll(const std::vector<View::Move>& tries, int forks, const std::string& 
 /// A process of its own for one job: a fresh launch on a fresh copy of the stores.
 [[noreturn]] void Work(const std::vector<View::Move>& way, const std::vector<View::Move>& tries, int forks,
                        size_t index, const std::string& base, const std::string& folder) {
-  alarm(kLongestJobSeconds);
+  alarm(Patiences(kLongestJobPatiences));
   // Hundreds of games would write it, and no line of the script reads it.
   Stage::KeepLog(false);
   Run& run = Run::Current();
