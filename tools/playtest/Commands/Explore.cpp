@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "Command.h"
 #include "Explore/Explorer.h"
@@ -22,8 +23,10 @@ Explorer::Limits TakeLimits(Words& words) {
       limits.states = words.Integer();
     } else if (words.Take("workers")) {
       limits.workers = std::max(words.Integer(), 1);
+    } else if (words.Take("deeper")) {
+      limits.deeper = words.Word();
     } else {
-      throw Failure("depth, states or workers", "'" + words.Text() + "'");
+      throw Failure("depth, states, workers or deeper", "'" + words.Text() + "'");
     }
   }
   return limits;
@@ -38,8 +41,9 @@ std::string Problems(const Explorer& explorer) {
   return problems;
 }
 
-// A map a line: what is seen, the shortest way there, the id of its last move and the views open, apart by tabs. A
-// screen with a problem on the way fails the line, after the map is written.
+// A map a line: what is seen, the shortest way there, the id of its last move, the views open and the views that the
+// last move opened by its own calls, apart by tabs. A screen with a problem on the way fails the line, after the map is
+// written.
 const Command explore("explore", Nothing, [](Words& words) {
   const std::string file = words.Word();
   Explorer explorer(TakeLimits(words));
@@ -51,7 +55,8 @@ const Command explore("explore", Nothing, [](Words& words) {
   out << fmt::format("# {} screens seen, {} moves tried\n", explorer.States().size(), explorer.MovesTried());
   for (const Explorer::State& state : explorer.States()) {
     const std::string last = state.way.empty() ? "" : state.way.back().id;
-    out << state.seen << '\t' << MapPage::Way(state.way) << '\t' << last << '\t' << state.open << '\n';
+    out << fmt::format("{}\t{}\t{}\t{}\t{}\n", state.seen, MapPage::Way(state.way), last, state.open,
+                       fmt::join(state.opened, " / "));
   }
   if (!out) throw Failure("to write " + file, "that it cannot");
   fmt::print("{}: {} screens seen, {} moves tried, in {:.1f} s\n", file, explorer.States().size(),

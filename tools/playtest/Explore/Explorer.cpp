@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,6 +54,15 @@ constexpr int kMostMovesAway = 1;
 constexpr double kLongestSessionWait = 3;  // seconds
 
 std::string SceneOf(const std::string& seen) { return seen.substr(0, seen.find(" / ")); }
+
+/// Whether what is seen holds the view, by name: "Menu / PvPLeaderboard", also "Menu / UIUpgrade [Stormpike]".
+bool ShowsView(const std::string& seen, const std::string& view) {
+  const std::string_view views = std::string_view(seen).substr(0, seen.find(" + "));
+  return std::ranges::any_of(Engine::Split(views, '/'), [&](std::string_view part) {
+    part = Engine::Trim(part);
+    return part.substr(0, part.find(" [")) == view;
+  });
+}
 
 /// A control that the way names and that the screen no longer shows.
 struct Gone : Failure {
@@ -120,13 +130,23 @@ Explorer::Outcome Look() {
           .overDimmers = std::move(sight.overDimmers)};
 }
 
-void Make(const View::Move& move) {
-  if (!View::Make(move.id)) throw Gone(move.shown + " in " + View::Look().seen, "it gone");
+/// Returns the views that the move opened by its own calls.
+std::vector<std::string> Make(const View::Move& move) {
+  std::optional<std::vector<std::string>> opened = View::Make(move.id);
+  if (!opened) throw Gone(move.shown + " in " + View::Look().seen, "it gone");
   Settle();
+  return std::move(*opened);
+}
+
+/// Reaches the end of the way, and returns the views that its last move opened by its own calls.
+std::vector<std::string> Follow(const std::vector<View::Move>& way) {
+  std::vector<std::string> opened;
+  for (const View::Move& move : way) opened = Make(move);
+  return opened;
 }
 
 // An outcome file: the screen seen, then a move a line as id and description, or a problem, marked when it is a control
-// gone, then the controls over a dimmer and the views open.
+// gone, then the controls over a dimmer, the views open and the views that the move opened by its own calls.
 void Write(const std::string& file, const Explorer::Outcome& outcome) {
   std::ofstream out(file);
   out << outcome.seen << '\n';
@@ -136,6 +156,8 @@ void Write(const std::string& file, const Explorer::Outcome& outcome) {
   for (const View::Move& move : outcome.moves) out << "move\t" << move.id << '\t' << move.shown << '\n';
   for (const std::string& control : outcome.overDimmers) out << "dimmed\t" << control << '\n';
   out << "open\t" << outcome.open << '\n';
+  // Paths part names with slashes, so no name holds one.
+  out << "opened\t" << fmt::format("{}", fmt::join(outcome.opened, "/")) << '\n';
 }
 
 Explorer::Outcome Read(const std::string& file) {
@@ -150,6 +172,10 @@ Explorer::Outcome Read(const std::string& file) {
       outcome.gone = kind == "gone";
     } else if (kind == "open") {
       outcome.open = rest;
+    } else if (kind == "opened") {
+      for (const std::string_view view : Engine::Split(rest, '/')) {
+        if (!view.empty()) outcome.opened.emplace_back(view);
+      }
     } else if (kind == "dimmed") {
       outcome.overDimmers.push_back(rest);
     } else {
@@ -182,8 +208,9 @@ pid_t TryInFork(const View::Move& move, const std::string& file) {
       const std::string own = file + ".data";
       CopyFolder(Platform::DataFolder::PathOf(""), own);
       Platform::DataFolder::Open(own);
-      Make(move);
+      std::vector<std::string> opened = Make(move);
       outcome = Look();
+      outcome.opened = std::move(opened);
     } catch (const Gone& gone) {
       outcome = {.problem = gone.what(), .gone = true};
     } catch (const std::exception& failure) {
@@ -228,9 +255,11 @@ void TryAll(const std::vector<View::Move>& tries, int forks, const std::string& 
     Stage::Launch("");
     AwaitSession();
     Settle();
-    for (const View::Move& move : way) Make(move);
+    std::vector<std::string> opened = Follow(way);
     if (tries.empty()) {
-      Write(OutcomeFile(folder, index, done++), Look());
+      Explorer::Outcome outcome = Look();
+      outcome.opened = std::move(opened);
+      Write(OutcomeFile(folder, index, done++), outcome);
     } else {
       if (Talks()) throw std::logic_error("a game that talks to a server cannot be forked");
       // What a fork's copy of the stores must hold.
@@ -307,7 +336,7 @@ void Explorer::Take(const State& from, const View::Move& move, const Outcome& ou
   // A battle is flown on from its first screen only, and once a way: each flight takes a whole battle.
   const bool mayFly = movesAway == 0 && std::ranges::none_of(way, View::IsFlight);
   if (!mayFly) std::erase_if(moves, View::IsFlight);
-  next.push_back({outcome.seen, outcome.open, std::move(way), std::move(moves), movesAway});
+  next.push_back({outcome.seen, outcome.open, outcome.opened, std::move(way), std::move(moves), movesAway});
 }
 
 void Explorer::NoteOverDimmers(const std::vector<View::Move>& way, const Outcome& outcome) {
@@ -327,17 +356,19 @@ void Explorer::Explore() {
     return;
   }
   NoteOverDimmers({}, first);
-  states_.push_back({first.seen, first.open, {}, first.moves, 0});
+  states_.push_back({first.seen, first.open, {}, {}, first.moves, 0});
   known_.insert(View::Sight{first.seen, first.moves}.Key());
   // Whether a process may be forked with the game in it.
   const bool forks = !SetsTalking(run.Read("settings")) && !SetsTalking(run.options.settings);
 
   size_t begin = 0;
-  for (int depth = 0; depth < limits_.depth && begin < states_.size(); ++depth) {
+  const int rounds = limits_.depth + (limits_.deeper.empty() ? 0 : 1);
+  for (int depth = 0; depth < rounds && begin < states_.size(); ++depth) {
     const size_t end = states_.size();
     std::vector<Job> jobs;
     for (size_t index = begin; index < end; ++index) {
-      const State& state = states_[index];
+      State& state = states_[index];
+      if (depth == limits_.depth && !ShowsView(state.seen, limits_.deeper)) state.moves.clear();
       // A job without tries only looks, which a state with nothing to do needs no more.
       if (state.moves.empty()) continue;
       if (forks) {

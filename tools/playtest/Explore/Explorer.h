@@ -21,6 +21,9 @@ class Explorer {
     int depth = 8;
     int states = 400;
     int workers = 2;
+    /// A view from which the states at the depth are explored one move further, so that a profile too costly to
+    /// explore deeper as a whole still reaches what lies behind it.
+    std::string deeper;
   };
 
   /// A screen found, with the shortest way there; of two ways as short, the one found first.
@@ -28,6 +31,8 @@ class Explorer {
     std::string seen;
     /// The views shown there, covered or not.
     std::string open;
+    /// The views that the last move of the way opened by its own calls.
+    std::vector<std::string> opened;
     std::vector<View::Move> way;
     std::vector<View::Move> moves;
     /// The moves on the way that were made away from the first scene, in a battle that plays on as they are made,
@@ -39,6 +44,7 @@ class Explorer {
   struct Outcome {
     std::string seen;
     std::string open;
+    std::vector<std::string> opened;
     std::vector<View::Move> moves;
     std::string problem;
     /// The problem is a control that the way names and the screen no longer shows, not an error or a crash.

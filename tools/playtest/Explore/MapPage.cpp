@@ -32,10 +32,11 @@ std::vector<std::string> SplitAt(std::string_view text, std::string_view separat
   return parts;
 }
 
-/// The scene and the views of what a map says is seen, without an overlay's parts.
+/// The scene and the views of what a map says is seen, without an overlay's parts or the aircraft that they show.
 std::vector<std::string> ScreensIn(const std::string& seen) {
   std::vector<std::string> screens = SplitAt(std::string_view(seen).substr(0, seen.find(" + ")), " / ");
-  screens.front() = SceneKind(screens.front().substr(0, screens.front().find(" [")));
+  for (std::string& screen : screens) screen.erase(std::min(screen.find(" ["), screen.size()));
+  screens.front() = SceneKind(screens.front());
   return screens;
 }
 
@@ -70,11 +71,13 @@ std::string LastMove(const std::string& way) {
 }  // namespace
 
 /// What opened a screen at the end of a way: the launch, the last move, or, when that move closed the popup of its own
-/// control and the scene stayed, the game by itself after it, as the offers open once the day's reward is claimed.
+/// control and the scene stayed, the game by itself after it, as the offers open once the day's reward is claimed;
+/// unless the move opened the screen by its own calls, as a button that closes its popup and opens the next one does.
 std::string MapPage::OpenerOf(const std::string& screen, const Line& line, const Line* before) const {
   if (line.way.empty()) return "(the launch)";
   std::string move = LastMove(line.way);
   if (line.lastMove == View::kBack || before == nullptr) return move;
+  if (std::ranges::find(line.opened, screen) != line.opened.end()) return move;
   std::string holder;
   for (const std::string& part : SplitAt(line.lastMove, "/")) {
     if (popups_.contains(part)) holder = part;
@@ -98,8 +101,10 @@ MapPage::MapPage(const std::string& exceptionsFile, const std::vector<std::strin
         continue;
       }
       std::vector<std::string> fields = SplitAt(text, "\t");
-      fields.resize(4);
-      lines.push_back({fields[0], fields[1], fields[2], SplitAt(fields[3], " / ")});
+      fields.resize(5);
+      const std::vector<std::string> opened =
+          fields[4].empty() ? std::vector<std::string>{} : SplitAt(fields[4], " / ");
+      lines.push_back({fields[0], fields[1], fields[2], SplitAt(fields[3], " / "), opened});
       lineAtWay.emplace(fields[1], lines.size() - 1);
     }
     for (size_t order = 0; order < lines.size(); ++order) {

@@ -43,6 +43,8 @@ class MapPage {
     std::string lastMove;
     /// The views shown, covered or not.
     std::vector<std::string> open;
+    /// The views that the last move opened by its own calls.
+    std::vector<std::string> opened;
   };
   /// A screen that no map reaches: under what condition it opens, and the scenario that gets there by taps.
   struct Excepted {

@@ -11,9 +11,12 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/AnimatedView.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "Game/Menu/Hangar/AircraftInformation.h"
+#include "Game/Menu/Hangar/StepBarSelectPlane.h"
 #include "Game/Player/PlayerController.h"
 #include "Hand.h"
 #include "Pilot/Pilot.h"
@@ -74,6 +77,16 @@ Ref<Engine::Popup> DimmedPopupUnder(const Object& control) {
     return byRight ? nullptr : popup;
   }
   return {};
+}
+
+/// The aircraft that a popup puts on show, one of several that the player picks among, as its name label reads:
+/// " [Swiftling]", or nothing. The home page holds the hangar too, out of sight until the hangar's popup takes it in.
+std::string AircraftOnShow(const Object& view) {
+  if (!view.Get<Engine::Popup>()) return "";
+  Ref<Engine::Text> name;
+  if (const Ref<StepBarSelectPlane> hangar = view.GetInChildren<StepBarSelectPlane>()) name = hangar->txtNamePlane;
+  if (const Ref<AircraftInformation> information = view.Get<AircraftInformation>()) name = information->aircraftName;
+  return name ? fmt::format(" [{}]", name->PlainText()) : "";
 }
 
 bool IsInAny(const Object& object, const Objects& views) {
@@ -167,7 +180,7 @@ struct Scan {
   std::string Seen() const {
     std::string seen = Engine::Scenes::ActiveName() + AircraftFlown();
     for (const Ref<Object>& view : views) {
-      if (IsUncovered(*view)) seen += " / " + view->Name();
+      if (IsUncovered(*view)) seen += " / " + view->Name() + AircraftOnShow(*view);
     }
     if (blocked) {
       for (const Control& overlay : inReach) seen += " + " + PartsInSight(*overlay.object);
@@ -284,30 +297,77 @@ Sight Look() {
   return sight;
 }
 
-bool Make(const std::string& id) {
+namespace {
+
+/// Tells the views that a tap on a button opens by its own calls from those that the game opens in answer to what the
+/// tap did: while a view that the tap closes is hiding, as the offers open once the day's reward is claimed, or later
+/// in the frame. Its subscriptions come after the content's and the game's, so a view that hides has told its own
+/// listeners by the time this hears of it, and the click has run all of its calls.
+class OpeningWatch : public Engine::Tracked {
+ public:
+  OpeningWatch(const Object& control, const Objects& objects) {
+    const Ref<Engine::Button> button = control.Get<Engine::Button>();
+    if (!button) return;
+    for (const Ref<Object>& object : objects) {
+      const Ref<Engine::AnimatedView> view = object->Get<Engine::AnimatedView>();
+      if (!view) continue;
+      if (IsShownView(*object)) {
+        shown_.push_back(view);
+        view->onHide.Subscribe(this, [this, view] { hidden_.push_back(view); });
+      } else {
+        view->onShow.Subscribe(this, [this, object] { Opened(object->Name()); });
+      }
+    }
+    button->onClick.Subscribe(this, [this] { clicked_ = true; });
+  }
+
+  const std::vector<std::string>& Own() const { return own_; }
+
+ private:
+  /// A view that no longer shows and has not yet told its listeners so is hiding now.
+  bool IsAnyHiding() const {
+    return std::ranges::any_of(shown_, [&](const Ref<Engine::AnimatedView>& view) {
+      return !view->IsVisible() && std::ranges::find(hidden_, view) == hidden_.end();
+    });
+  }
+
+  void Opened(const std::string& name) {
+    if (!clicked_ && !IsAnyHiding()) own_.push_back(name);
+  }
+
+  std::vector<Ref<Engine::AnimatedView>> shown_, hidden_;
+  std::vector<std::string> own_;
+  bool clicked_ = false;
+};
+
+}  // namespace
+
+std::optional<std::vector<std::string>> Make(const std::string& id) {
   if (id == kBack) {
     Hand::PressBack();
-    return true;
+    return std::vector<std::string>{};
   }
   if (const auto flight = std::ranges::find(kFlights, id, &Flight::id); flight != kFlights.end()) {
-    if (!Scan().IsBattleUnderWay()) return false;
+    if (!Scan().IsBattleUnderWay()) return std::nullopt;
     Fly(flight->style);
-    return true;
+    return std::vector<std::string>{};
   }
   const bool drags = id.starts_with(kDragOf);
   const std::string controlId = drags ? id.substr(kDragOf.size()) : id;
-  for (const Control& control : Scan().Movable()) {
+  const Scan scan;
+  for (const Control& control : scan.Movable()) {
     if (control.id != controlId) continue;
-    if (!drags) {
-      Hand::Tap(PointOn(*control.object));
-    } else if (const Ref<Engine::Slider> slider = DraggedSlider(*control.object)) {
+    if (drags) {
+      const Ref<Engine::Slider> slider = DraggedSlider(*control.object);
+      if (!slider) return std::nullopt;
       DragToTheEnd(*slider);
-    } else {
-      return false;
+      return std::vector<std::string>{};
     }
-    return true;
+    const OpeningWatch watch(*control.object, scan.objects);
+    Hand::Tap(PointOn(*control.object));
+    return watch.Own();
   }
-  return false;
+  return std::nullopt;
 }
 
 namespace {

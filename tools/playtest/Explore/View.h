@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ bool IsFlight(const Move& move);
 struct Sight {
   /// The scene, then each page, popup or stacked screen that is shown and not wholly covered by another, by name, in
   /// the order of the scene: "Menu / MenuHome", "Menu / UILocalRanking". A battle's scene names the aircraft flown:
-  /// "Choithu [F100] / Hud". An overlay that takes every tap, as a
-  /// tutorial does, adds its parts in sight: "Menu / MenuHome + MenuTutorial(Ring Hand Steps Step0)".
+  /// "Choithu [F100] / Hud", and the hangar and the aircraft information name the aircraft on show as they read:
+  /// "Menu / UIUpgrade [Stormpike]". An overlay that takes every tap, as a tutorial does, adds its parts in sight:
+  /// "Menu / MenuHome + MenuTutorial(Ring Hand Steps Step0)".
   std::string seen;
   /// The back key, then a tap on every control that is in sight and not covered, in the order of the scene. Under an
   /// overlay that takes every tap, the covered ones too, since it may pass on the tap that it asks for. Then a drag of
@@ -46,8 +48,9 @@ struct Sight {
 
 Sight Look();
 
-/// Carries out a move that `Look` gave in this same state. Returns false when the move is no longer there.
-bool Make(const std::string& id);
+/// Carries out a move that `Look` gave in this same state. Returns the views that the move opened by its own calls, as
+/// against those that the game opened in answer to it, or nothing when the move is no longer there.
+std::optional<std::vector<std::string>> Make(const std::string& id);
 
 /// The names of the views in a tree, shown or not, each once.
 std::vector<std::string> ViewsIn(const Engine::Object& tree);

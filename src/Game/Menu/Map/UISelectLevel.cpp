@@ -44,6 +44,7 @@ void UISelectLevel::Describe(Engine::Schema<UISelectLevel>& schema) {
   schema.Field("rewardGemValues", &Self::rewardGemValues).Required();
   schema.Field("rewardModuleValues", &Self::rewardModuleValues).Required();
   schema.Field("uiUpgradePopup", &Self::uiUpgradePopup);
+  schema.Field("dimmer", &Self::dimmer);
   schema.Field("buttonPlay", &Self::buttonPlay).Required();
   schema.Operation("OnClickButtonMap", &Self::OnClickButtonMap);
   schema.Operation("OnClickButtonUpgrade", &Self::OnClickButtonUpgrade);
@@ -55,6 +56,15 @@ void UISelectLevel::OnWake() {
   _playEffect = buttonPlay->Owner().Get<Engine::ColorEffect>();
   // Opened again while it is still fading out, it is not enabled anew.
   Owner().Get<Engine::Popup>()->onShow.Subscribe(this, &UISelectLevel::ShowOpenLevel);
+  if (uiUpgradePopup) {
+    uiUpgradePopup->onShow.Subscribe(this, [this] { HangarShown(true); });
+    uiUpgradePopup->onHide.Subscribe(this, [this] { HangarShown(false); });
+  }
+}
+
+void UISelectLevel::HangarShown(bool shown) {
+  // Back in place however the hangar closes, also after this popup, as when the whole stack is closed.
+  if (dimmer && (!shown || Owner().Get<Engine::Popup>()->IsVisible())) dimmer->SetActive(!shown);
 }
 
 void UISelectLevel::OnEnable() {

@@ -42,6 +42,9 @@ class UISelectLevel : public Engine::Component {
   Engine::Ref<Engine::Image> rewardStarTick, rewardGemTick, rewardModuleTick;
   Engine::Ref<Engine::Text> rewardStarValues, rewardGemValues, rewardModuleValues;
   Engine::Ref<Engine::Popup> uiUpgradePopup;
+  /// Steps aside while the hangar is open over this popup: the hangar leaves the counters along the top free, to show
+  /// and take taps as they do over the home page, and the dimmer would lie over them.
+  Engine::Ref<Engine::Object> dimmer;
   Engine::Ref<Engine::Button> buttonPlay;
   // The first-clear reward of the difficulty shown.
   int starToAdd = 0;
@@ -55,6 +58,7 @@ class UISelectLevel : public Engine::Component {
 
  private:
   void ShowOpenLevel();
+  void HangarShown(bool shown);
   /// Makes it the difficulty shown and the one to be played.
   void ShowDifficulty(int difficulty);
   int Code(int difficulty) const;
