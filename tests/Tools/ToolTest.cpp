@@ -272,4 +272,19 @@ TEST_F(ToolTest, TheExplorerFliesABattleToItsEndScreens) {
   }
 }
 
+// A flight that neither ends the battle nor finds it held for the player within the longest a level lasts is a problem
+// of the game's, a battle that never ends, and not a screen reached by flying to the end.
+TEST_F(ToolTest, TheExplorerFailsOnABattleThatNeverEnds) {
+  AddFile("scenes/ExploreStill.yaml", "children:\n  - {name: F1, PlayerController: }\n");
+  AddFile("scenes/ExploreStart.yaml",
+          "children:\n  - {use: ui/SceneLoader, name: Loader}\n  - name: UI\n    Canvas:\n    children:\n"
+          "      - {name: Fly, RectTransform: {size: [200, 80]}, Image: , Button: "
+          "Loader:SceneLoader.LoadScene(ExploreStill)}\n");
+  const std::string map = (TempFolder() / "explored.map").string();
+  const Outcome outcome = Play(fmt::format("set scene=ExploreStart\nexplore {} depth 2\n", map));
+  EXPECT_EQ(outcome.status, 1) << outcome.output;
+  EXPECT_THAT(outcome.output, HasSubstr("Fly > fly to the end: ")) << outcome.output;
+  EXPECT_THAT(outcome.output, HasSubstr("600 seconds")) << outcome.output;
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "Game/Player/PlayerController.h"
 #include "Hand.h"
 #include "Pilot/Pilot.h"
+#include "Script.h"
 #include "Sight.h"
 #include "Stage.h"
 #include "Target.h"
@@ -45,7 +46,7 @@ constexpr std::array kFlights = {
     Flight{"pilot fly", "fly to the end", Pilot::Style::Fly},
     Flight{"pilot ram", "let the plane be shot down", Pilot::Style::Ram},
 };
-/// Longer than any level takes, so that a flight that never ends, as one of the assault can, still ends the move.
+/// Longer than any level takes: a flight that has not ended by then has found a battle that does not end.
 constexpr double kLongestFlightSeconds = 600;
 
 bool IsInSight(const Object& object) { return IsVisible(object) && Engine::Screen::kBounds.Contains(PointOn(object)); }
@@ -231,14 +232,20 @@ void Fly(Pilot::Style style) {
     Stage::BeforeFrame.Unsubscribe(flying);
     pilot.SetStyle(Pilot::Style::Off);
   };
+  bool over = false;
   try {
-    Stage::RunUntil([&] { return Engine::Scenes::ActiveName() != scene || Engine::Time::Scale() == 0; },
-                    kLongestFlightSeconds);
+    over = Stage::RunUntil([&] { return Engine::Scenes::ActiveName() != scene || Engine::Time::Scale() == 0; },
+                           kLongestFlightSeconds);
   } catch (...) {
     land();
     throw;
   }
   land();
+  // A battle still under way after so long is one that never ends, and what shows then is no end of it.
+  if (!over) {
+    throw Failure(fmt::format("the battle over or held for the player within {} seconds", kLongestFlightSeconds),
+                  "it still under way");
+  }
 }
 
 /// The control's name, with what its label reads when it has one short enough.

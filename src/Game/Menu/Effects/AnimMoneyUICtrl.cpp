@@ -65,7 +65,9 @@ void AnimMoneyUICtrl::Fly(Engine::Ref<Engine::RectTransform> icon, bool punch) {
 }
 
 Engine::Ref<Engine::Object> AnimMoneyUICtrl::FlightLayerOf() const {
-  if (const auto popup = Owner().GetInParents<FlightLayer>()) return popup->layer;
+  // A popup closed since the coins came out leaves them to fly on over the menu.
+  if (const auto popup = Owner().GetInParents<FlightLayer>(); popup && popup->layer->IsActiveInHierarchy())
+    return popup->layer;
   const auto money = PoolSpawnMoney::Instance();
   return money ? money->parrentRootCanvas : Engine::Ref<Engine::Object>();
 }
