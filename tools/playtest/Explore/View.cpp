@@ -15,6 +15,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "Game/Foundation/Helper.h"
 #include "Game/Menu/Hangar/AircraftInformation.h"
 #include "Game/Menu/Hangar/StepBarSelectPlane.h"
 #include "Game/Player/PlayerController.h"
@@ -299,7 +300,11 @@ Sight Look() {
         {fmt::format("{}{}", kDragOf, control.id), fmt::format("{}{} to its end", kDragOf, Describe(*control.object))});
   }
   if (scan.IsBattleUnderWay()) {
-    for (const Flight& flight : kFlights) sight.moves.push_back({std::string(flight.id), std::string(flight.shown)});
+    for (const Flight& flight : kFlights) {
+      // An assault's waves go on until the plane is lost, so it has no end to fly to.
+      if (flight.style == Pilot::Style::Fly && Helper::IsInAssault()) continue;
+      sight.moves.push_back({std::string(flight.id), std::string(flight.shown)});
+    }
   }
   return sight;
 }
