@@ -10,7 +10,9 @@
 // Options: --playtest BIN, --content DIR (repeatable), --seed N, --count N (kills, or seeds for monkey), --seconds N
 // (of monkey play for each seed), --jobs N, --keep DIR (where failing data folders and scripts are kept), --quick
 // (stores: one corruption an entry, in turn), --set KEY=VALUE (repeatable, for the game), --realtime, --online
-// (monkey: each turn with the test peer for a server), --only TEXT (writes: the actions whose name holds it).
+// (monkey: each turn with the test peer for a server), --only TEXT (writes: the actions whose name holds it),
+// --stride N (writes: kill after each action's first and last write and every Nth between, at places that move from
+// action to action).
 // It prints one line a finding and a summary, and exits 1 when there was a finding.
 'use strict';
 
@@ -114,7 +116,7 @@ function Random(seed) {
 }
 
 function ParseOptions(argv) {
-  const options = {content: [], set: [], seed: 1, jobs: 1, count: 0, seconds: 60, quick: false};
+  const options = {content: [], set: [], seed: 1, jobs: 1, count: 0, seconds: 60, quick: false, stride: 1};
   for (let i = 0; i < argv.length; ++i) {
     const name = argv[i].replace(/^--/, '');
     if (name === argv[i]) {
@@ -587,7 +589,7 @@ async function Writes(options, findings) {
   let kills = 0;
   let fewer = 0;
   const counts = [];
-  await RunPool(options.jobs, actions.map((action) => async () => {
+  await RunPool(options.jobs, actions.map((action, index) => async () => {
     const profile = profiles.get(action.profile);
     const reach = [...(action.dailyReward ? [] : kDayClaimed), ...(action.setup ?? []), 'launch', `until scene Menu ${kMenuLimit}`,
       'wait 1', ...(action.go ?? [])];
@@ -611,6 +613,7 @@ async function Writes(options, findings) {
     for (const run of [before, after]) fs.rmSync(run.data, {recursive: true, force: true});
 
     for (let write = 1; write <= writes; ++write) {
+      if (write !== 1 && write !== writes && (write + index) % options.stride !== 0) continue;
       const killed = await PlayAndCheck(options, profile, [...reach, armed(write), ...finish, 'print writes', 'quit']);
       const what = `${action.name}, killed after write ${write}`;
       const seen = Number(/store writes: (\d+)/.exec(killed.played.output)?.[1] ?? write);
@@ -626,7 +629,8 @@ async function Writes(options, findings) {
       fs.rmSync(killed.data, {recursive: true, force: true});
     }
   }));
-  console.log(`${actions.length} actions, ${kills} kills after a store write (${counts.join('; ')}), ` +
+  const which = options.stride > 1 ? `, each action's first, last and one in ${options.stride} between,` : '';
+  console.log(`${actions.length} actions, ${kills} kills after a store write${which} (${counts.join('; ')}), ` +
               `${fewer} runs that made fewer writes than that`);
   for (const folder of profiles.values()) fs.rmSync(folder, {recursive: true, force: true});
 }

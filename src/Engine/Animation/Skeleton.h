@@ -30,7 +30,6 @@ class Skeleton : public ClipPlayer {
 
   /// An empty or unknown name is the figure as it was built.
   void SetSkin(const std::string& name);
-  const std::string& Skin() const { return skin_; }
 
   void CheckContent() const override;
 

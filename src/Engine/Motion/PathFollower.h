@@ -36,7 +36,6 @@ class PathFollower : public Component {
   /// Under way, paused or not.
   bool IsFollowing() const { return following_; }
   bool IsPaused() const { return pauseLeft_ > 0; }
-  float CurrentSpeed() const { return currentSpeed_; }
   /// Of the path last given; 0 before the first.
   int WaypointCount() const { return static_cast<int>(waypoints_.size()); }
 

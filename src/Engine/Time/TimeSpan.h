@@ -33,7 +33,6 @@ class TimeSpan {
 
   constexpr double TotalDays() const { return static_cast<double>(ticks_) / kTicksPerDay; }
   constexpr double TotalHours() const { return static_cast<double>(ticks_) / kTicksPerHour; }
-  constexpr double TotalMinutes() const { return static_cast<double>(ticks_) / kTicksPerMinute; }
   constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
   /// The total seconds without their fraction, held to the range of an `int` (68 years either way).
   constexpr int WholeSeconds() const {

@@ -51,7 +51,6 @@ class CanvasScaler final : public Component {
   static void Describe(Schema<CanvasScaler>& schema);
 
   /// 0 keeps the reference width, 1 the reference height.
-  float MatchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float match);
   /// Pixels of the picture for a unit of the canvas.
   float ScaleFactor() const;

@@ -19,7 +19,6 @@ class InputField : public Control {
   const std::string& GetText() const { return text_; }
   void SetText(std::string text);
 
-  bool IsFocused() const { return focused_; }
   void Focus() { focused_ = true; }
   void EndEditing();
 

@@ -95,8 +95,6 @@ bool Has(std::string_view term) { return AllTerms().contains(term); }
 
 std::string_view CurrentLanguage() { return kLanguages[current]; }
 
-int CurrentLanguageIndex() { return current; }
-
 bool SetLanguage(std::string_view code) {
   const auto offered = std::ranges::find(kLanguages, code.substr(0, code.find_first_of("_-.")));
   if (offered == kLanguages.end()) return false;

@@ -18,8 +18,6 @@ std::string Get(std::string_view term);
 bool Has(std::string_view term);
 
 std::string_view CurrentLanguage();
-/// The current language's place in `kLanguages`.
-int CurrentLanguageIndex();
 /// Takes a code such as "es" or "es_MX.UTF-8". One that is not offered changes nothing and gives false.
 bool SetLanguage(std::string_view code);
 /// Takes `preferred` if it is offered, else the system's language, else the first.

@@ -19,8 +19,6 @@ class Slider : public Control, public DragHandler {
   /// Clamps it, and raises `onValueChanged` if that changes anything.
   void SetValue(float value);
   void SetValueWithoutNotify(float value);
-  float MinValue() const { return min_; }
-  float MaxValue() const { return max_; }
   /// From 0 to 1.
   float NormalizedValue() const;
 

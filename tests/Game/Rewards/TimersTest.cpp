@@ -85,6 +85,20 @@ TEST_F(CountdownTest, ItShowsTotalHoursAndIsSavedAsAVirtualStartOnPause) {
   EXPECT_NEAR((Engine::Clock::Now() - *start).TotalSeconds(), 0.5, 0.05);
 }
 
+TEST_F(CountdownTest, AStoredLengthIsKeptUntilZeroedAndThenGoesAtTheEndOfTheThirdFrame) {
+  countdown->SetMaxTime(7200);
+  countdown->SetMaxTime(60);  // the stored length wins over a new one
+  EXPECT_EQ(countdown->maxTime, 7200);
+  countdown->ZeroMaxTime();
+  EXPECT_EQ(countdown->maxTime, 0);
+  RunFrames(2);
+  EXPECT_TRUE(SaveStore::Exists("offerTime_maxTime"));
+  RunFrames(1);
+  EXPECT_FALSE(SaveStore::Exists("offerTime_maxTime"));
+  countdown->SetMaxTime(60);
+  EXPECT_EQ(countdown->maxTime, 60);
+}
+
 using CoolDownTest = GameTest;
 
 TEST_F(CoolDownTest, AWindowSavedBeforeMidnightIsReplacedByTheRestOfTheNextDay) {

@@ -18,9 +18,12 @@ constexpr int kTopRank = (UpgradePlayer::MAX_UPGRADE - 1) / kLevelsPerRank;
 
 int ChosenAircraft() { return AirCraftHandler::Instance()->GetChoosingAirCraft(); }
 
+std::string TrackKey(const std::string& aircraftKey, UpgradeKind kind) {
+  return fmt::format("{}-{}", aircraftKey, UpgradePlayer::upgradeKeys.at(static_cast<int>(kind)));
+}
+
 std::string RecordKey(int aircraft, UpgradeKind kind) {
-  return fmt::format("{}-{}", AirCraftHandler::GetAircraftKeyName(static_cast<AirCraftKind>(aircraft)),
-                     UpgradePlayer::upgradeKeys.at(static_cast<int>(kind)));
+  return TrackKey(AirCraftHandler::GetAircraftKeyName(static_cast<AirCraftKind>(aircraft)), kind);
 }
 
 UpgradePlayerIndex RecordAt(UpgradeKind kind, int level) {
@@ -31,10 +34,12 @@ UpgradePlayerIndex RecordAt(UpgradeKind kind, int level) {
           .description = std::string(UpgradePlayer::defaultDescription.at(static_cast<int>(kind)))};
 }
 
-int StoredLevel(int aircraft, UpgradeKind kind) {
-  const auto record = SaveStore::Load<UpgradePlayerIndex>(RecordKey(aircraft, kind));
+int StoredLevel(const std::string& key) {
+  const auto record = SaveStore::Load<UpgradePlayerIndex>(key);
   return record.rank * kLevelsPerRank + record.subRank;
 }
+
+int StoredLevel(int aircraft, UpgradeKind kind) { return StoredLevel(RecordKey(aircraft, kind)); }
 
 int StoredRow(int aircraft, UpgradeKind kind) {
   return aircraft * UpgradePlayer::MAX_UPGRADE + StoredLevel(aircraft, kind);
@@ -143,9 +148,12 @@ void UpgradePlayer::Reset() {
   Save();
 }
 
+// Not under the aircraft chosen by the time of saving: a track loaded for one aircraft would then overwrite another's.
 void UpgradePlayer::Save() const { SaveStore::Save(recordKey_.value(), upgradePlayerIndex); }
 
-int UpgradePlayer::GetLevelOfUpgrade(UpgradeKind kind) { return StoredLevel(ChosenAircraft(), kind); }
+int UpgradePlayer::GetLevelOfUpgrade(UpgradeKind kind) {
+  return StoredLevel(TrackKey(AirCraftHandler::Instance()->GetCurrentAircraftKeyName(), kind));
+}
 
 int UpgradePlayer::GetRankUpgrade(UpgradeKind kind) { return GetLevelOfUpgrade(kind) / kLevelsPerRank; }
 
