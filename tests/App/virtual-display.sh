@@ -34,4 +34,17 @@ next_frames() {
   local change
   for change in 1 2; do eventually changed_from "$(cksum <"$screen")"; done
 }
-find_window() { window=$(xdotool search --onlyvisible --name '^Veldra$'); }
+# find_window: sets $window to the window of the game whose process is $game, once it shows exactly one. A game that
+# has just ended may leave its window on the display for a moment.
+find_window() {
+  window=$(xdotool search --onlyvisible --pid "$game" --name '^Veldra$') || true
+  seen="the game's windows named Veldra: ${window:-none}"
+  [[ $window =~ ^[0-9]+$ ]]
+}
+# x ARGUMENTS...: xdotool, whose failure ends the test with what it said.
+x() { xdotool "$@" 2>"$work/xdotool" || fail "xdotool $* failed: $(<"$work/xdotool")"; }
+# placed X Y WIDTH HEIGHT: the window has that place and size.
+placed() {
+  seen="the window at $(xdotool getwindowgeometry --shell "$window" 2>&1 | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=//p' | xargs)"
+  [[ $seen == "the window at $*" ]]
+}

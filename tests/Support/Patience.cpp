@@ -7,7 +7,8 @@
 namespace Patience {
 namespace {
 
-constexpr double kBaseSeconds = 30;
+// Given once, in patience.sh beside this file, which the build reads for it.
+constexpr double kBaseSeconds = VELDRA_PATIENCE_SECONDS;
 constexpr const char* kSlowdownVariable = "VELDRA_TEST_SLOWDOWN";
 
 double Slowdown() {

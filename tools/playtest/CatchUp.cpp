@@ -73,14 +73,17 @@ bool RoundTrip(SteadyClock::time_point deadline) {
 
 bool CatchUp(Session session) {
   const SteadyClock::time_point deadline = Patience::Deadline();
-  // What a reply brings may ask anew, over HTTP as much as of the server: it is over once a round finds nothing asked.
+  // What a reply brings may ask anew, over HTTP as much as of the server: it is over once a round finds nothing asked,
+  // also a request that was sent and answered while the mark was on its way, whose answer may have asked the server.
+  int sentBefore = 0;
   do {
     if (!AwaitHttp(deadline)) return false;
+    sentBefore = Platform::Http::Sent();
     const bool online = TesNet::NetManager::Instance().IsOnline();
     if (!online && session == Session::IfAny) return true;
     if (!online) throw Failure("a session with the server", "none");
     if (!RoundTrip(deadline)) return false;
-  } while (Platform::Http::Unanswered() > 0);
+  } while (Platform::Http::Sent() != sentBefore);
   return true;
 }
 

@@ -21,10 +21,14 @@ constexpr long kMostConnections = 8;
 constexpr int kLongestPollMilliseconds = 60'000;
 
 std::atomic<int> unanswered = 0;
+std::atomic<int> sent = 0;
 
 /// Counts a request from when it is sent until its reply has been handled or dropped, on whichever thread that is.
 struct Counted {
-  Counted() { ++unanswered; }
+  Counted() {
+    ++unanswered;
+    ++sent;
+  }
   ~Counted() { --unanswered; }
   Counted(const Counted&) = delete;
   Counted& operator=(const Counted&) = delete;
@@ -160,6 +164,8 @@ void Send(Engine::Lifetime owner, Request request, Handler handler) {
 }
 
 int Unanswered() { return unanswered; }
+
+int Sent() { return sent; }
 
 void Get(Engine::Lifetime owner, std::string url, Handler handler) {
   Send(owner, {.url = std::move(url)}, std::move(handler));

@@ -44,6 +44,10 @@ void Send(Engine::Lifetime owner, Request request, Handler handler);
 /// which is what tests wait for.
 int Unanswered();
 
+/// The requests sent so far, answered or not: a test that waits for the replies tells by it whether one was sent and
+/// answered while it looked elsewhere.
+int Sent();
+
 void Get(Engine::Lifetime owner, std::string url, Handler handler);
 void PostForm(Engine::Lifetime owner, std::string url, const FormFields& fields, Handler handler);
 void Put(Engine::Lifetime owner, std::string url, std::string_view contentType, std::string body, Handler handler);
