@@ -135,6 +135,15 @@ function ParseOptions(argv) {
     console.error('Usage: abuse.js stores|kills|monkey|writes --playtest BIN [--content DIR]... [options]');
     process.exit(2);
   }
+  // A mistyped count would quietly skip kills or runs, so it stops the run instead.
+  const wrong = (name, what) => {
+    console.error(`--${name} must be ${what}, not ${options[name]}`);
+    process.exit(2);
+  };
+  const whole = (name, least) => Number.isInteger(options[name]) && options[name] >= least;
+  for (const name of ['seed', 'count']) if (!whole(name, 0)) wrong(name, 'a whole number');
+  for (const name of ['jobs', 'stride']) if (!whole(name, 1)) wrong(name, 'a whole number of 1 or more');
+  if (!(options.seconds > 0)) wrong('seconds', 'a number of seconds');
   return options;
 }
 

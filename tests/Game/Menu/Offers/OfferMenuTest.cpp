@@ -273,4 +273,18 @@ TEST_F(OfferMenuTest, AWeekdayWithoutTheEventSkipsTheEventsBanner) {
   EXPECT_EQ(Named("EventButton/Status")->Get<Engine::Text>()->PlainText(), "Closed");
 }
 
+TEST_F(OfferMenuTest, TheEventPopupsCountdownRunningOutClosesTheEventButtonAtOnce) {
+  ClientDataCache::SetSpecial_Event_Created_Time(Engine::Clock::Now() - TimeSpan::FromDays(5));
+  ClientDataCache::SetSpecial_Event_Expired_Time(Engine::Clock::Now() + TimeSpan::FromDays(1));
+  EventInit::Instance()->TimeToEvent = 86400;
+  EventInit::Instance()->TimedOutEvent = false;
+  OpenMenu(3);
+  ASSERT_TRUE(Named("EventButton")->IsActive());
+  // The hub's own count still has a day to go, so only the popup's countdown can have closed it.
+  Named("OfferHub")->Get<IAPComponent>()->textEventTimeManager->TimedOut.Raise();
+  EXPECT_TRUE(EventInit::Instance()->TimedOutEvent);
+  EXPECT_FALSE(Named("EventButton")->IsActive());
+  EXPECT_EQ(Named("EventButton/Status")->Get<Engine::Text>()->PlainText(), "Closed");
+}
+
 }  // namespace
