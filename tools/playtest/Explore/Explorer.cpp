@@ -20,6 +20,7 @@
 #include "Game/NetSdk/NetManager.h"
 #include "Platform/Settings.h"
 #include "Platform/Storage/DataFolder.h"
+#include "Platform/Storage/Journal.h"
 #include "Platform/Storage/Preferences.h"
 #include "Run.h"
 #include "Stage.h"
@@ -227,6 +228,10 @@ pid_t TryInFork(const View::Move& move, const std::string& file) {
 
 /// Makes each move in a fork of its own, `forks` at a time.
 void TryAll(const std::vector<View::Move>& tries, int forks, const std::string& folder, size_t index, size_t& done) {
+  // Each fork copies this process's data folder and then leaves it, which commits what is held back there. Committed
+  // once here first, the folder stays as it is while the forks copy it: a write in the middle of a copy tears it.
+  Platform::Preferences::Flush();
+  Platform::DataFolder::Writes().Checkpoint();
   int running = 0;
   for (; done < tries.size(); ++done) {
     if (running == forks) {

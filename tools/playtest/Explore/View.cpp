@@ -224,7 +224,8 @@ void DragToTheEnd(const Engine::Slider& slider) {
 /// Lets the pilot fly until the battle's scene has gone, as to its end screen, or the game holds its time, as for the
 /// revive; or, failing both, for longer than a level lasts.
 void Fly(Pilot::Style style) {
-  const std::string scene = Engine::Scenes::ActiveName();
+  // A copy, since the name that it is compared with changes as the scene does.
+  const std::string scene(Engine::Scenes::ActiveName());  // NOLINT(performance-unnecessary-copy-initialization)
   Pilot pilot;
   pilot.SetStyle(style);
   const Engine::Subscription flying = Stage::BeforeFrame.Subscribe(Engine::kForever, [&pilot] { pilot.Act(); });
