@@ -1,6 +1,7 @@
 // Checks of the screen and of the log.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -89,20 +90,32 @@ bool Overlap(const Engine::Bounds& a, const Engine::Bounds& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+/// Which of two overlapping things a check looks for: the ones drawn behind the target, or in front of it.
+enum class Side { Behind, InFront };
+
+/// The first thing of the shown target's tree that `counts`, lies over part of it on that side, and neither holds it
+/// nor lies within it; none when nothing does.
+Engine::Ref<Engine::Object> Overlapping(const Target& target, Side side,
+                                        const std::function<bool(const Engine::Object&)>& counts) {
+  const Engine::Ref<Engine::Object> shown = target.Visible();
+  if (!shown) throw Failure(target.Text() + " to be visible", target.Absence());
+  const Engine::Bounds area = *Engine::Canvas::VisibleBounds(*shown);
+  for (const Engine::Ref<Engine::Object>& object : AllObjects()) {
+    if (object->IsWithin(*shown) || shown->IsWithin(*object) || !IsVisible(*object) || !counts(*object)) continue;
+    if (LineageOf(*object).front() != LineageOf(*shown).front()) continue;  // another tree, with an order of its own
+    const std::optional<Engine::Bounds> bounds = Engine::Canvas::VisibleBounds(*object);
+    if (!bounds || !Overlap(area, *bounds)) continue;
+    if (side == Side::Behind ? IsDrawnBehind(*object, *shown) : IsDrawnBehind(*shown, *object)) return object;
+  }
+  return nullptr;
+}
+
 // expect clear TARGET: it shows, and nothing that the player reads or taps lies under any part of it.
 const Command clear("expect clear", RunningGame, [](Words& words) {
   const Target target(words);
-  const Engine::Ref<Engine::Object> shown = target.Visible();
-  if (!shown) throw Failure(target.Text() + " to be visible", target.Absence());
-  const Engine::Bounds over = *Engine::Canvas::VisibleBounds(*shown);
-  for (const Engine::Ref<Engine::Object>& object : AllObjects()) {
-    if (object->IsWithin(*shown) || shown->IsWithin(*object) || !IsVisible(*object)) continue;
-    if (!LabelOf(*object) && !IsControl(*object)) continue;
-    if (LineageOf(*object).front() != LineageOf(*shown).front()) continue;  // another tree, with an order of its own
-    const std::optional<Engine::Bounds> under = Engine::Canvas::VisibleBounds(*object);
-    if (under && Overlap(over, *under) && IsDrawnBehind(*object, *shown))
-      throw Failure(target.Text() + " over nothing that is read or tapped", "it over " + object->Path());
-  }
+  const auto read = [](const Engine::Object& object) { return LabelOf(object) || IsControl(object); };
+  if (const Engine::Ref<Engine::Object> under = Overlapping(target, Side::Behind, read))
+    throw Failure(target.Text() + " over nothing that is read or tapped", "it over " + under->Path());
 });
 
 bool Draws(const Engine::Object& object) {
@@ -115,16 +128,8 @@ bool Draws(const Engine::Object& object) {
 // part of it, such as a coin that flies past a title.
 const Command uncovered("expect uncovered", RunningGame, [](Words& words) {
   const Target target(words);
-  const Engine::Ref<Engine::Object> shown = target.Visible();
-  if (!shown) throw Failure(target.Text() + " to be visible", target.Absence());
-  const Engine::Bounds area = *Engine::Canvas::VisibleBounds(*shown);
-  for (const Engine::Ref<Engine::Object>& object : AllObjects()) {
-    if (object->IsWithin(*shown) || shown->IsWithin(*object) || !IsVisible(*object) || !Draws(*object)) continue;
-    if (LineageOf(*object).front() != LineageOf(*shown).front()) continue;  // another tree, with an order of its own
-    const std::optional<Engine::Bounds> over = Engine::Canvas::VisibleBounds(*object);
-    if (over && Overlap(area, *over) && IsDrawnBehind(*shown, *object))
-      throw Failure(target.Text() + " with nothing drawn over it", object->Path() + " over it");
-  }
+  if (const Engine::Ref<Engine::Object> over = Overlapping(target, Side::InFront, Draws))
+    throw Failure(target.Text() + " with nothing drawn over it", over->Path() + " over it");
 });
 
 // expect centred TARGET1 TARGET2: the middles of what can be seen of the two are the same, to within a unit.

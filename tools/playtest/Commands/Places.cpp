@@ -1,6 +1,7 @@
 // Checks of where things of a battle are drawn, in the pointer's units: an enemy that circles, takes its place in a
 // formation or flies off, which no label tells.
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include <fmt/format.h>
@@ -68,35 +69,37 @@ const Command expectNear("expect near", RunningGame, [](Words& words) {
   if (!AnyNear(points, place)) throw Failure(fmt::format("{} within {}", target.Text(), place.Text()), Found(points));
 });
 
-// until near TARGET X Y R [SECONDS]: runs until one of them is, such as an enemy that flies to its place.
-const Command untilNear("until near", RunningGame, [](Words& words) {
+/// Runs until the points shown of the target pass `holds`, or fails, saying what was wanted and where they were.
+void RunUntilPoints(Words& words, const std::function<bool(const std::vector<Engine::Vec2>&, const Place&)>& holds,
+                    const std::function<std::string(const Target&, const Place&)>& wanted) {
   const Target target(words);
   const Place place(words);
   const double seconds = words.NumberOr(Patience::Seconds());
   std::vector<Engine::Vec2> points;
-  const auto near = [&] {
+  const auto done = [&] {
     points = ShownPoints(target);
-    return AnyNear(points, place);
+    return holds(points, place);
   };
-  if (!Stage::RunUntil(near, seconds)) {
-    throw Failure(fmt::format("{} within {}", target.Text(), place.Text()), Found(points));
-  }
+  if (!Stage::RunUntil(done, seconds)) throw Failure(wanted(target, place), Found(points));
+}
+
+// until near TARGET X Y R [SECONDS]: runs until one of them is, such as an enemy that flies to its place.
+const Command untilNear("until near", RunningGame, [](Words& words) {
+  RunUntilPoints(
+      words, [](const auto& points, const Place& place) { return AnyNear(points, place); },
+      [](const Target& target, const Place& place) {
+        return fmt::format("{} within {}", target.Text(), place.Text());
+      });
 });
 
 // until away TARGET X Y R [SECONDS]: runs until some are shown and none lies within R of the point, such as a boss that
 // drifts from where it stopped.
 const Command untilAway("until away", RunningGame, [](Words& words) {
-  const Target target(words);
-  const Place place(words);
-  const double seconds = words.NumberOr(Patience::Seconds());
-  std::vector<Engine::Vec2> points;
-  const auto away = [&] {
-    points = ShownPoints(target);
-    return !points.empty() && !AnyNear(points, place);
-  };
-  if (!Stage::RunUntil(away, seconds)) {
-    throw Failure(fmt::format("{} shown, and none within {}", target.Text(), place.Text()), Found(points));
-  }
+  RunUntilPoints(
+      words, [](const auto& points, const Place& place) { return !points.empty() && !AnyNear(points, place); },
+      [](const Target& target, const Place& place) {
+        return fmt::format("{} shown, and none within {}", target.Text(), place.Text());
+      });
 });
 
 // until out of sight TARGET [SECONDS]: runs until nothing of that name is drawn in the picture, such as enemies that
